@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+// The drawing interface under the sprite renderers and the user interface. One OpenGL 3.3 implementation
+// draws into the window; the headless one draws nothing and keeps a record of what it was asked to draw.
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Color&) const = default;
+};
+
+// A texture on the device. Pixels are uploaded as straight (not premultiplied) RGBA, top row first.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::string& Name() const { return name_; }
+
+ protected:
+  Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+
+ private:
+  std::string name_;
+  int width_;
+  int height_;
+};
+
+enum class ShaderKind {
+  SPRITE,    // alpha blended, textured, tinted
+  ADDITIVE,  // glints, embers
+  DISSOLVE,  // "_Progress" 1 whole .. 0 gone, over a noise mask
+  SKY,       // a backdrop turned by "_Rotation"
+};
+
+enum class CullMode { NONE, BACK };  // BACK: only the side facing the camera is drawn
+
+struct Vertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+// One batch of triangles with one texture, shader and set of properties.
+struct DrawCommand {
+  ShaderKind shader = ShaderKind::SPRITE;
+  const Texture* texture = nullptr;  // nullptr draws plain colour
+  glm::mat4 viewProjection{1.0f};
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  CullMode cull = CullMode::NONE;
+  bool depthTest = false;
+  // Named float properties of the material ("_Progress", "_Rotation").
+  std::vector<std::pair<std::string, float>> properties;
+  // What the headless record reports for this command (object and sprite names).
+  std::string label;
+};
+
+// Straight RGBA pixels, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+
+  virtual std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& pixels, bool mipmaps) = 0;
+  virtual void UpdateTexture(Texture& texture, const Image& pixels) = 0;
+
+  // Size of the surface being drawn, in physical pixels.
+  virtual glm::ivec2 DrawableSize() const = 0;
+  virtual void BeginFrame(const Color& clear) = 0;
+  virtual void Draw(const DrawCommand& command) = 0;
+  virtual void EndFrame() = 0;
+  // The last finished frame, top row first.
+  virtual Image ReadPixels() = 0;
+
+  static RenderDevice& Current();
+  static bool HasCurrent();
+  static void SetCurrent(RenderDevice* device);
+};
+
+}  // namespace engine
