@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+using PreferenceValue = std::variant<int, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+using PreferenceKeys = std::set<std::string, std::less<>>;
+
+}  // namespace engine

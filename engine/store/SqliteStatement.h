@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <sqlite3.h>
+
+namespace engine {
+
+// One prepared statement. Values only ever reach the database as bound parameters.
+class SqliteStatement {
+ public:
+  SqliteStatement(sqlite3* database, std::string_view sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  // The text is not copied: it must stay alive until the statement has run.
+  void Bind(int index, std::string_view text);
+  void Bind(int index, std::int64_t number);
+  void BindNull(int index);
+
+  // True while a row is available; throws SqliteError on failure.
+  bool Step();
+  // Runs a statement that returns no rows and makes it ready for the next run.
+  void Run();
+  void Reset();
+
+  int ColumnType(int column) const;
+  std::int64_t ColumnInteger(int column) const;
+  std::string ColumnText(int column) const;
+
+ private:
+  void Check(int result) const;
+
+  sqlite3* database_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace engine
