@@ -1,0 +1,32 @@
+#include "app/DesktopShortcuts.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+#include <SDL_keycode.h>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Runtime.h"
+#include "engine/render/Screenshot.h"
+
+std::filesystem::path DesktopShortcuts::ScreenshotFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr) {
+    std::filesystem::path pictures = std::filesystem::path(home) / "Pictures";
+    std::error_code ignored;
+    if (std::filesystem::is_directory(pictures, ignored)) return pictures;
+  }
+  return std::filesystem::current_path();
+}
+
+void DesktopShortcuts::OnFrame() {
+  if (!engine::Input::Current().KeyDown(SDLK_F12)) return;
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  const std::filesystem::path file = ScreenshotFolder() / (std::string("velmora-") + stamp + ".png");
+  if (engine::Screenshot::Capture(engine::Runtime::Current().Device(), file)) {
+    engine::Log::Info("Screenshot saved to " + file.string());
+  }
+}

@@ -1,0 +1,192 @@
+#include "engine/platform/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/GlRenderDevice.h"
+#include "engine/render/HeadlessRenderDevice.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace engine {
+
+namespace {
+Runtime*& CurrentRuntime() {
+  static Runtime* current = nullptr;
+  return current;
+}
+
+// A frame that took longer than this (a breakpoint, a dragged window) is counted as this long, so that
+// animations do not leap.
+constexpr double LONGEST_FRAME_SECONDS = 0.1;
+// Frames that fit in a fraction of a frame of each other are the same number of frames.
+constexpr double FRAME_EPSILON = 1e-6;
+
+std::filesystem::path FreshTemporaryStoreFile() {
+  static int counter = 0;
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  return std::filesystem::temp_directory_path() /
+         ("velmora-runtime-" + std::to_string(stamp) + "-" + std::to_string(counter++) + ".db");
+}
+}  // namespace
+
+Runtime::Runtime(const Options& options) : mode_(options.mode) {
+  Time::Reset();
+  Log::ClearCaptured();
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+    throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+  }
+
+  if (mode_ == Mode::WINDOW) {
+    std::string failure;
+    window_ = Window::Create(options.window, &failure);
+    if (window_ == nullptr) throw std::runtime_error(failure);
+    Time::UseWallClockForSteady(true);
+    // Every launch deals a different first match; headless runs keep the fixed start for repeatability.
+    Random::InitStateFromEntropy();
+  } else {
+    Random::Reset();
+  }
+
+  std::filesystem::path storeFile = options.preferencesFile;
+  if (storeFile.empty()) {
+    if (mode_ == Mode::WINDOW) {
+      storeFile = PreferenceStore::DefaultFile();
+    } else {
+      temporaryStoreFile_ = FreshTemporaryStoreFile();
+      storeFile = temporaryStoreFile_;
+    }
+  }
+  store_ = std::make_unique<PreferenceStore>(storeFile);
+  PreferenceStore::SetCurrent(store_.get());
+
+  input_ = std::make_unique<Input>();
+  Input::SetCurrent(input_.get());
+  pauseListener_ = input_->AddPauseListener([this](bool paused) {
+    // Whatever the player did last must survive the app being closed from the background.
+    if (paused) store_->Flush();
+  });
+
+  tweens_ = std::make_unique<TweenEngine>();
+  TweenEngine::SetCurrent(tweens_.get());
+  physics_ = std::make_unique<PhysicsWorld>();
+  PhysicsWorld::SetCurrent(physics_.get());
+  audio_ = std::make_unique<AudioSystem>(mode_ == Mode::WINDOW ? AudioSystem::Mode::DEVICE
+                                                               : AudioSystem::Mode::HEADLESS);
+  AudioSystem::SetCurrent(audio_.get());
+
+  if (mode_ == Mode::WINDOW) {
+    device_ = std::make_unique<GlRenderDevice>(window_->Handle());
+    input_->ReadScreenFrom(window_->Handle());
+    input_->OpenGravitySensor();
+  } else {
+    device_ = std::make_unique<HeadlessRenderDevice>(options.headlessScreen);
+    input_->SetScreen(options.headlessScreen, options.headlessScreen, options.headlessDpi);
+  }
+  RenderDevice::SetCurrent(device_.get());
+  renderer_ = std::make_unique<SceneRenderer>(*device_);
+
+  scene_ = std::make_unique<Scene>();
+  CurrentRuntime() = this;
+}
+
+Runtime::~Runtime() {
+  scene_.reset();
+  store_->Flush();
+  if (CurrentRuntime() == this) CurrentRuntime() = nullptr;
+  renderer_.reset();
+  if (RenderDevice::HasCurrent() && &RenderDevice::Current() == device_.get()) RenderDevice::SetCurrent(nullptr);
+  device_.reset();
+  if (AudioSystem::Current() == audio_.get()) AudioSystem::SetCurrent(nullptr);
+  audio_.reset();
+  if (PhysicsWorld::HasCurrent() && &PhysicsWorld::Current() == physics_.get()) PhysicsWorld::SetCurrent(nullptr);
+  physics_.reset();
+  if (TweenEngine::HasCurrent() && &TweenEngine::Current() == tweens_.get()) TweenEngine::SetCurrent(nullptr);
+  tweens_.reset();
+  input_->RemovePauseListener(pauseListener_);
+  if (Input::HasCurrent() && &Input::Current() == input_.get()) Input::SetCurrent(nullptr);
+  input_.reset();
+  store_.reset();
+  window_.reset();
+  if (!temporaryStoreFile_.empty()) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::filesystem::remove(temporaryStoreFile_.string() + suffix, ignored);
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+Runtime& Runtime::Current() {
+  if (CurrentRuntime() == nullptr) throw std::logic_error("No runtime is running");
+  return *CurrentRuntime();
+}
+
+bool Runtime::HasCurrent() { return CurrentRuntime() != nullptr; }
+
+void Runtime::Frame(double seconds) {
+  Time::BeginFrame(seconds);
+  PollEvents();
+  scene_->RunFrameCalls();
+  scene_->RunScheduler();
+  tweens_->Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  physics_->Step(Time::DeltaTime());
+  Render();
+  scene_->EndOfFrame();
+}
+
+void Runtime::Advance(double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / Time::FRAME_SECONDS - FRAME_EPSILON));
+  AdvanceFrames(std::max(frames, 0));
+}
+
+void Runtime::AdvanceFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Frame(Time::FRAME_SECONDS);
+}
+
+void Runtime::RunUntilQuit() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  while (!QuitRequested()) {
+    const Clock::time_point now = Clock::now();
+    double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    Frame(std::clamp(seconds, 0.0, LONGEST_FRAME_SECONDS));
+    if (window_ != nullptr && !window_->HasVsync()) {
+      // Without vsync, hold the target rate instead of spinning a core.
+      const double target = 1.0 / std::max(Time::TargetFrameRate(), 1);
+      const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+      if (spent < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
+    }
+  }
+  store_->Flush();
+}
+
+bool Runtime::QuitRequested() const { return quitRequested_ || input_->QuitRequested(); }
+
+void Runtime::PollEvents() {
+  input_->BeginFrame();
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) input_->HandleEvent(event);
+  if (input_->QuitRequested()) store_->Flush();
+}
+
+void Runtime::Render() {
+  renderer_->RenderFrame();
+  if (window_ != nullptr) window_->SwapBuffers();
+}
+
+}  // namespace engine

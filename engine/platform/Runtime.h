@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+class AudioSystem;
+class Input;
+class PhysicsWorld;
+class PreferenceStore;
+class RenderDevice;
+class Scene;
+class SceneRenderer;
+class TweenEngine;
+
+// Owns one of each engine service, installs them as current, and runs the frame loop:
+// input, frame calls, waiting routines and delayed calls, tweens, physics, drawing, deferred destruction.
+// In a window it runs at the display's rate; headless, a test steps it in frames of exactly 1/60 s.
+class Runtime {
+ public:
+  enum class Mode { WINDOW, HEADLESS };
+
+  struct Options {
+    Mode mode = Mode::HEADLESS;
+    // Empty: the per-user file in a window, a fresh temporary file headless (removed at the end).
+    std::filesystem::path preferencesFile;
+    Window::Settings window;
+    glm::ivec2 headlessScreen{1080, 2220};
+    float headlessDpi = 160;
+  };
+
+  // Throws std::runtime_error with one clear line when the window or its OpenGL context cannot be made.
+  explicit Runtime(const Options& options);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  Mode GetMode() const { return mode_; }
+  Scene& GetScene() { return *scene_; }
+  Input& GetInput() { return *input_; }
+  TweenEngine& Tweens() { return *tweens_; }
+  PhysicsWorld& Physics() { return *physics_; }
+  AudioSystem& Audio() { return *audio_; }
+  RenderDevice& Device() { return *device_; }
+  SceneRenderer& Renderer() { return *renderer_; }
+  PreferenceStore& Store() { return *store_; }
+  // Null headless.
+  Window* GetWindow() { return window_.get(); }
+
+  // One frame lasting `seconds` of unscaled time.
+  void Frame(double seconds);
+  // Headless stepping: whole frames of exactly 1/60 s covering `seconds` (a partial frame counts as one).
+  void Advance(double seconds);
+  void AdvanceFrames(int frames);
+
+  // Runs frames at the display's rate until the window closes or RequestQuit; flushes the store on the way out.
+  void RunUntilQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const;
+
+ private:
+  void PollEvents();
+  void Render();
+
+  Mode mode_;
+  std::filesystem::path temporaryStoreFile_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<PreferenceStore> store_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<TweenEngine> tweens_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<SceneRenderer> renderer_;
+  // Last: its objects' teardown may still reach every service above.
+  std::unique_ptr<Scene> scene_;
+  int pauseListener_ = 0;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine
