@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "tests/engine/store/ScopedVariable.h"
-#include "tests/engine/store/TemporaryFolder.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

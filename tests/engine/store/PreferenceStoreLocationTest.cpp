@@ -4,7 +4,7 @@
 
 #include "engine/store/PreferenceStore.h"
 #include "tests/engine/store/PreferenceStoreFixture.h"
-#include "tests/engine/store/ScopedVariable.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace engine {
 namespace {
