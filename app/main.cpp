@@ -4,10 +4,7 @@
 
 #include <SDL.h>
 
-#include "app/DesktopShortcuts.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/Runtime.h"
-#include "engine/render/Camera.h"
+#include "app/VelmoraApp.h"
 
 namespace {
 
@@ -18,24 +15,14 @@ int FailStartUp(const std::string& message) {
   return 1;
 }
 
-void BuildScene(engine::Scene& scene) {
-  engine::SceneObject& camera = scene.CreateObject("Main Camera");
-  auto& view = camera.AddComponent<engine::Camera>();
-  view.SetMain(true);
-  view.SetBackgroundColor({0.05f, 0.29f, 0.17f, 1.0f});
-  camera.GetTransform().SetPosition({0, -2, -27});
-  scene.CreateObject("Desktop Shortcuts").AddComponent<DesktopShortcuts>();
-}
-
 }  // namespace
 
 int main(int, char**) {
   try {
     engine::Runtime::Options options;
     options.mode = engine::Runtime::Mode::WINDOW;
-    engine::Runtime runtime(options);
-    BuildScene(runtime.GetScene());
-    runtime.RunUntilQuit();
+    VelmoraApp app(options);
+    app.Run();
     return 0;
   } catch (const std::exception& failure) {
     return FailStartUp(failure.what());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/Runtime.h"
+
+// The whole game as the executable runs it: the runtime in a window, the scene, and the desktop shortcuts.
+// The end-to-end tests make one too and step its frames themselves.
+class VelmoraApp {
+ public:
+  explicit VelmoraApp(const engine::Runtime::Options& options);
+
+  engine::Runtime& GetRuntime() { return runtime_; }
+  void Run() { runtime_.RunUntilQuit(); }
+
+ private:
+  engine::Runtime runtime_;
+};
