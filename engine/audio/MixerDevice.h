@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioVoice.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// The open sound device: one channel kept for music and a pool of channels for effects that overlap. Every
+// sound is placed on a channel chosen here, so effects can never take the music channel.
+// Only one can be open in the process, because the mixer underneath is process-wide.
+class MixerDevice {
+ public:
+  static constexpr int FREQUENCY = 48000;
+  static constexpr int OUTPUT_CHANNELS = 2;
+  static constexpr int EFFECT_CHANNELS = 32;
+  static constexpr int MUSIC_CHANNEL = 0;
+
+  // Null, with the reason in `failure`, when the device cannot be opened.
+  static std::unique_ptr<MixerDevice> Open(std::string& failure);
+  MixerDevice(const MixerDevice&) = delete;
+  MixerDevice& operator=(const MixerDevice&) = delete;
+  ~MixerDevice();
+
+  long Serial() const { return serial_; }
+
+  // The channel the sound started on under `ticket`, or -1 when it could not start. When every effect
+  // channel is busy the oldest effect gives way.
+  int Play(Mix_Chunk& chunk, float volume, bool loop, bool music, std::uint64_t ticket);
+  bool Owns(const AudioVoice& voice) const;
+  void SetVolume(const AudioVoice& voice, float volume);
+  void Pause(const AudioVoice& voice);
+  void Resume(const AudioVoice& voice);
+  void Halt(const AudioVoice& voice);
+
+ private:
+  MixerDevice();
+  int FreeEffectChannel() const;
+
+  long serial_;
+  std::vector<std::uint64_t> channelTickets_;
+};
+
+}  // namespace engine
