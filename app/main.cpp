@@ -21,8 +21,12 @@ int main(int, char**) {
   try {
     engine::Runtime::Options options;
     options.mode = engine::Runtime::Mode::WINDOW;
-    VelmoraApp app(options);
-    app.Run();
+    {
+      VelmoraApp app(options);
+      app.Run();
+    }
+    // The window keeps video and the GL library loaded for the whole process; this is where they go.
+    SDL_Quit();
     return 0;
   } catch (const std::exception& failure) {
     return FailStartUp(failure.what());

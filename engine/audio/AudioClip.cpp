@@ -16,6 +16,16 @@
 namespace engine {
 
 namespace {
+// Built by appending: g++ 12 warns falsely about overlapping copies in the chained operator+ form.
+std::string Quoted(const std::string& text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.push_back('"');
+  quoted.append(text);
+  quoted.push_back('"');
+  return quoted;
+}
+
 // Weak, so a clip nobody plays any more is freed; the next load of its path reads the file again.
 std::map<std::filesystem::path, std::weak_ptr<AudioClip>>& LoadedClips() {
   static std::map<std::filesystem::path, std::weak_ptr<AudioClip>> clips;
@@ -61,7 +71,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
     return nullptr;
   }
   std::shared_ptr<AudioClip> clip =
-      FromBytes(file.stem().string(), std::move(*bytes), "\"" + file.string() + "\"");
+      FromBytes(file.stem().string(), std::move(*bytes), Quoted(file.string()));
   if (!clip) return nullptr;
   std::erase_if(clips, [](const auto& entry) { return entry.second.expired(); });
   clips[key] = clip;
@@ -69,7 +79,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromEncoded(std::string name, std::vector<unsigned char> bytes) {
-  const std::string origin = "\"" + name + "\"";
+  const std::string origin = Quoted(name);
   return FromBytes(std::move(name), std::move(bytes), origin);
 }
 

@@ -8,7 +8,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 class btBroadphaseInterface;

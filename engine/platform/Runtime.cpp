@@ -18,6 +18,7 @@
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/HeadlessRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLoader.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
 
@@ -97,6 +98,8 @@ Runtime::Runtime(const Options& options) : mode_(options.mode) {
     input_->SetScreen(options.headlessScreen, options.headlessScreen, options.headlessDpi);
   }
   RenderDevice::SetCurrent(device_.get());
+  sprites_ = std::make_unique<SpriteLoader>(*device_);
+  SpriteLoader::SetCurrent(sprites_.get());
   renderer_ = std::make_unique<SceneRenderer>(*device_);
 
   scene_ = std::make_unique<Scene>();
@@ -108,6 +111,9 @@ Runtime::~Runtime() {
   store_->Flush();
   if (CurrentRuntime() == this) CurrentRuntime() = nullptr;
   renderer_.reset();
+  // Textures belong to the device, and the device to the window's context: free them in that order.
+  if (SpriteLoader::HasCurrent() && &SpriteLoader::Current() == sprites_.get()) SpriteLoader::SetCurrent(nullptr);
+  sprites_.reset();
   if (RenderDevice::HasCurrent() && &RenderDevice::Current() == device_.get()) RenderDevice::SetCurrent(nullptr);
   device_.reset();
   if (AudioSystem::Current() == audio_.get()) AudioSystem::SetCurrent(nullptr);

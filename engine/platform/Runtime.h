@@ -16,6 +16,7 @@ class PreferenceStore;
 class RenderDevice;
 class Scene;
 class SceneRenderer;
+class SpriteLoader;
 class TweenEngine;
 
 // Owns one of each engine service, installs them as current, and runs the frame loop:
@@ -51,6 +52,7 @@ class Runtime {
   AudioSystem& Audio() { return *audio_; }
   RenderDevice& Device() { return *device_; }
   SceneRenderer& Renderer() { return *renderer_; }
+  SpriteLoader& Sprites() { return *sprites_; }
   PreferenceStore& Store() { return *store_; }
   // Null headless.
   Window* GetWindow() { return window_.get(); }
@@ -79,6 +81,7 @@ class Runtime {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<SpriteLoader> sprites_;
   std::unique_ptr<SceneRenderer> renderer_;
   // Last: its objects' teardown may still reach every service above.
   std::unique_ptr<Scene> scene_;

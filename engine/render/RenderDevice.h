@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -20,7 +21,9 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
-// A texture on the device. Pixels are uploaded as straight (not premultiplied) RGBA, top row first.
+// A texture on the device. Pixels are uploaded as straight (not premultiplied) RGBA, top row first; texture
+// coordinate v = 0 is the top row. The device keeps them premultiplied, so blending and mipmaps never pull
+// the colour of transparent texels into the edges.
 class Texture {
  public:
   virtual ~Texture() = default;
@@ -46,6 +49,7 @@ enum class ShaderKind {
 
 enum class CullMode { NONE, BACK };  // BACK: only the side facing the camera is drawn
 
+// Colours of vertices and properties are straight (not premultiplied) RGBA.
 struct Vertex {
   glm::vec3 position;
   glm::vec2 uv;
@@ -56,13 +60,21 @@ struct Vertex {
 struct DrawCommand {
   ShaderKind shader = ShaderKind::SPRITE;
   const Texture* texture = nullptr;  // nullptr draws plain colour
+  // DISSOLVE: the noise mask (its red channel); nullptr uses the shader's own procedural noise.
+  const Texture* maskTexture = nullptr;
+  // SKY: vertex positions are clip-space corners and this is the camera's view-projection without its
+  // translation, from which the shader finds the direction seen through each pixel.
   glm::mat4 viewProjection{1.0f};
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   CullMode cull = CullMode::NONE;
   bool depthTest = false;
   // Named float properties of the material ("_Progress", "_Rotation").
+  // Properties a command leaves out take the shader's defaults (ShaderProperties.h), never the values of
+  // an earlier command.
   std::vector<std::pair<std::string, float>> properties;
+  // Named colour properties ("_ColorTop", "_ColorBottom" of the sky gradient).
+  std::vector<std::pair<std::string, Color>> colorProperties;
   // What the headless record reports for this command (object and sprite names).
   std::string label;
 };
@@ -72,13 +84,22 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
+
+  // A positive size with exactly four bytes per pixel: the devices refuse anything else rather than read
+  // past the end of the pixels.
+  bool IsWellFormed() const {
+    return width > 0 && height > 0 &&
+           rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  }
 };
 
 class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
 
-  virtual std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& pixels, bool mipmaps) = 0;
+  // Both throw std::invalid_argument for a malformed image; an update must keep the texture's size.
+  virtual std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& pixels,
+                                                 bool mipmaps) = 0;
   virtual void UpdateTexture(Texture& texture, const Image& pixels) = 0;
 
   // Size of the surface being drawn, in physical pixels.
@@ -89,9 +110,15 @@ class RenderDevice {
   // The last finished frame, top row first.
   virtual Image ReadPixels() = 0;
 
+  // Current() throws std::logic_error when no device is set.
   static RenderDevice& Current();
   static bool HasCurrent();
   static void SetCurrent(RenderDevice* device);
+
+ protected:
+  // The checks both devices make before touching pixels; they throw std::invalid_argument.
+  static void RequireWellFormed(const Image& pixels, const std::string& textureName);
+  static void RequireSameSize(const Texture& texture, const Image& pixels);
 };
 
 }  // namespace engine

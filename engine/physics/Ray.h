@@ -1,4 +1,0 @@
-#pragma once
-
-// One ray type for the whole engine: the camera casts it and physics traces it.
-#include "engine/core/Ray.h"

@@ -1,0 +1,104 @@
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int REQUIRED_GL_VERSION = 33;  // as epoxy counts: major * 10 + minor
+
+// The requested size, scaled down as a whole so that a portrait window keeps its shape on a short screen.
+glm::ivec2 FittedSize(int width, int height) {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
+  const double scale =
+      std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+  return {std::max(1, static_cast<int>(std::floor(width * scale))),
+          std::max(1, static_cast<int>(std::floor(height * scale)))};
+}
+
+// Once a window has been made, the video system and the OpenGL library stay loaded for the life of the
+// process. Left to itself SDL unloads the driver with the last window, so every later window would load it
+// again, and the driver's own allocations would outlive the code that made them.
+bool PrepareVideo(std::string& reason) {
+  static bool prepared = false;
+  if (prepared) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    reason = std::string("the video system does not start (") + SDL_GetError() + ")";
+    return false;
+  }
+  if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    reason = std::string("no OpenGL library can be loaded (") + SDL_GetError() + ")";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  prepared = true;
+  return true;
+}
+
+std::unique_ptr<Window> Fail(const std::string& reason, std::string* failure) {
+  const std::string message = "Velmora Solitaire needs OpenGL 3.3: " + reason;
+  Log::Error(message);
+  if (failure != nullptr) *failure = message;
+  return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const Settings& settings, std::string* failure) {
+  std::string reason;
+  if (!PrepareVideo(reason)) return Fail(reason, failure);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+  const glm::ivec2 size = FittedSize(settings.width, settings.height);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (window == nullptr) {
+    return Fail(std::string("no window with an OpenGL surface can be opened (") + SDL_GetError() + ")",
+                failure);
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr || epoxy_gl_version() < REQUIRED_GL_VERSION) {
+    reason = context == nullptr
+                 ? std::string("no OpenGL 3.3 core context can be made (") + SDL_GetError() + ")"
+                 : "the driver offers only OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
+                       std::to_string(epoxy_gl_version() % 10);
+    if (context != nullptr) SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    return Fail(reason, failure);
+  }
+  const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+  if (!vsync) SDL_GL_SetSwapInterval(0);
+  Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + (vsync ? ", vsync on" : ", vsync off"));
+  return std::unique_ptr<Window>(new Window(window, context, vsync));
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+}
+
+glm::ivec2 Window::Size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width, height};
+}
+
+glm::ivec2 Window::DrawableSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return {width, height};
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/PngFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+}  // namespace
+
+std::optional<Image> LoadPng(const std::filesystem::path& file) {
+  SurfacePointer loaded(IMG_Load(file.string().c_str()));
+  if (loaded == nullptr) {
+    Log::Warning("Cannot read the image " + file.string() + ": " + IMG_GetError());
+    return std::nullopt;
+  }
+  // Whatever the file holds (palette, grey, RGB), the program works in straight RGBA bytes.
+  SurfacePointer rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (rgba == nullptr) {
+    Log::Warning("Cannot convert the image " + file.string() + ": " + SDL_GetError());
+    return std::nullopt;
+  }
+  Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  SDL_LockSurface(rgba.get());
+  const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
+                pixels + static_cast<std::size_t>(rgba->pitch) * y, row);
+  }
+  SDL_UnlockSurface(rgba.get());
+  return image;
+}
+
+bool SavePng(const Image& image, const std::filesystem::path& file) {
+  if (!image.IsWellFormed()) {
+    Log::Warning("Nothing to save as " + file.string() + ": the image is empty or malformed");
+    return false;
+  }
+  // SDL only reads the pixels here, though its signature asks for writable ones.
+  SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
+                                                            image.width, image.height, 32, image.width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32));
+  if (surface == nullptr || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+    Log::Warning("Cannot write the image " + file.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

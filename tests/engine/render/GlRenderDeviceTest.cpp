@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderDevice.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/ShaderProperties.h"
+
+namespace engine {
+namespace {
+
+constexpr int SIZE = 64;
+
+// Draws straight into a small hidden window. Without a display SDL's offscreen driver still gives Mesa's
+// software OpenGL; where no 3.3 context can be made at all, the tests are skipped, saying why.
+class GlRenderDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string failure;
+    window = Window::Create({"Velmora GL test", SIZE, SIZE, true}, &failure);
+    if (window == nullptr) GTEST_SKIP() << failure;
+    device = std::make_unique<GlRenderDevice>(window->Handle());
+    ASSERT_EQ(device->DrawableSize(), glm::ivec2(SIZE, SIZE));
+  }
+
+  // A rectangle in normalized device coordinates ([-1, 1] on both axes, y up), textured top row at the top.
+  static DrawCommand Quad(glm::vec2 low, glm::vec2 high, glm::vec4 color, const Texture* texture = nullptr,
+                          ShaderKind shader = ShaderKind::SPRITE) {
+    DrawCommand command;
+    command.shader = shader;
+    command.texture = texture;
+    command.vertices = {{{low.x, low.y, 0}, {0, 1}, color},
+                        {{high.x, low.y, 0}, {1, 1}, color},
+                        {{high.x, high.y, 0}, {1, 0}, color},
+                        {{low.x, high.y, 0}, {0, 0}, color}};
+    command.indices = {0, 1, 2, 0, 2, 3};
+    return command;
+  }
+
+  Image DrawFrame(const Color& clear, const std::vector<DrawCommand>& commands) {
+    device->BeginFrame(clear);
+    for (const DrawCommand& command : commands) device->Draw(command);
+    device->EndFrame();
+    return device->ReadPixels();
+  }
+
+  // x from the left, y from the top.
+  static glm::ivec4 Pixel(const Image& image, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2], image.rgba[at + 3]};
+  }
+
+  static void ExpectPixel(const Image& image, int x, int y, glm::ivec4 expected, int tolerance = 2) {
+    const glm::ivec4 actual = Pixel(image, x, y);
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_NEAR(actual[c], expected[c], tolerance)
+          << "channel " << c << " of pixel (" << x << ", " << y << ")";
+    }
+  }
+
+  static Image Solid(int width, int height, glm::ivec4 rgba) {
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (std::size_t i = 0; i < image.rgba.size(); ++i)
+      image.rgba[i] = static_cast<std::uint8_t>(rgba[i % 4]);
+    return image;
+  }
+
+  std::unique_ptr<Window> window;
+  std::unique_ptr<GlRenderDevice> device;
+};
+
+TEST_F(GlRenderDeviceTest, OverlappingSpritesBlendOverTheBackground) {
+  const Image frame = DrawFrame({0, 0, 0, 1}, {Quad({-1, -1}, {1.0f / 3, 1}, {1, 0, 0, 1}),
+                                               Quad({-1.0f / 3, -1}, {1, 1}, {0, 0, 1, 0.5f})});
+  ExpectPixel(frame, 5, 32, {255, 0, 0, 255});     // red alone
+  ExpectPixel(frame, 32, 32, {128, 0, 128, 255});  // half blue over red
+  ExpectPixel(frame, 58, 32, {0, 0, 128, 255});    // half blue over black
+}
+
+TEST_F(GlRenderDeviceTest, AHalfTransparentTexelCoversHalfOfTheBackground) {
+  auto texture = device->CreateTexture("veil", Solid(1, 1, {255, 255, 255, 128}), true);
+  const Image frame = DrawFrame({0, 0, 0, 1}, {Quad({-1, -1}, {1, 1}, {1, 1, 1, 1}, texture.get())});
+  ExpectPixel(frame, 32, 32, {128, 128, 128, 255});
+}
+
+TEST_F(GlRenderDeviceTest, AnAntialiasedEdgeHasNoFringe) {
+  // Opaque white beside a transparent texel that still carries a colour (red), as painted or rasterized
+  // art often does, stretched over the frame: across the filtered edge the white must fade evenly into the
+  // green background, neither darkening it nor letting the hidden red in.
+  Image edge{2, 1, {255, 255, 255, 255, 255, 0, 0, 0}};
+  auto texture = device->CreateTexture("edge", edge, true);
+  const Image frame = DrawFrame({0, 1, 0, 1}, {Quad({-1, -1}, {1, 1}, {1, 1, 1, 1}, texture.get())});
+
+  int blended = 0;
+  for (int x = 0; x < SIZE; ++x) {
+    const glm::ivec4 pixel = Pixel(frame, x, SIZE / 2);
+    EXPECT_GE(pixel.g, 253) << "x = " << x;
+    EXPECT_NEAR(pixel.r, pixel.b, 1) << "x = " << x;
+    blended += pixel.r > 10 && pixel.r < 245;
+  }
+  EXPECT_GT(blended, 8);  // the edge really is soft, not a hard cut that would hide a fringe
+}
+
+TEST_F(GlRenderDeviceTest, ReadsTheFrameBackTopRowFirst) {
+  const Image frame = DrawFrame({0, 0, 0, 1}, {Quad({-1, 0}, {1, 1}, {1, 0, 0, 1})});
+  ASSERT_EQ(frame.width, SIZE);
+  ASSERT_EQ(frame.height, SIZE);
+  ExpectPixel(frame, 10, 0, {255, 0, 0, 255});
+  ExpectPixel(frame, 10, SIZE - 1, {0, 0, 0, 255});
+}
+
+TEST_F(GlRenderDeviceTest, AScreenshotHoldsTheLastFrame) {
+  const Image frame = DrawFrame({0, 0, 0, 1}, {Quad({-1, -1}, {0, 0}, {0.2f, 0.6f, 1.0f, 1})});
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "velmora-screenshot-test" / "nested" / "frame.png";
+  std::filesystem::remove_all(file.parent_path().parent_path());
+
+  ASSERT_TRUE(Screenshot::Capture(*device, file));
+
+  const std::optional<Image> saved = LoadPng(file);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->rgba, frame.rgba);
+  std::filesystem::remove_all(file.parent_path().parent_path());
+}
+
+TEST_F(GlRenderDeviceTest, AnUpdatedTextureDrawsItsNewPixels) {
+  auto texture = device->CreateTexture("swatch", Solid(4, 4, {255, 0, 0, 255}), true);
+  const DrawCommand sprite = Quad({-1, -1}, {1, 1}, {1, 1, 1, 1}, texture.get());
+  ExpectPixel(DrawFrame({0, 0, 0, 1}, {sprite}), 32, 32, {255, 0, 0, 255});
+  device->UpdateTexture(*texture, Solid(4, 4, {0, 255, 0, 255}));
+  ExpectPixel(DrawFrame({0, 0, 0, 1}, {sprite}), 32, 32, {0, 255, 0, 255});
+}
+
+TEST_F(GlRenderDeviceTest, ADissolveGoesFromWholeToGoneAndForgetsEarlierProgress) {
+  auto texture = device->CreateTexture("face", Solid(8, 8, {40, 80, 200, 255}), true);
+  DrawCommand plain = Quad({-1, -1}, {1, 1}, {1, 1, 1, 1}, texture.get());
+  DrawCommand dissolve = plain;
+  dissolve.shader = ShaderKind::DISSOLVE;
+  auto at = [&dissolve](float progress) {
+    DrawCommand command = dissolve;
+    command.properties = {{shader_property::PROGRESS, progress}};
+    return command;
+  };
+
+  const Image whole = DrawFrame({0, 0, 0, 1}, {plain});
+  EXPECT_EQ(DrawFrame({0, 0, 0, 1}, {at(1.0f)}).rgba, whole.rgba);
+  const Image gone = DrawFrame({0, 0, 0, 1}, {});
+  EXPECT_EQ(DrawFrame({0, 0, 0, 1}, {at(0.0f)}).rgba, gone.rgba);
+  // A command without the property takes the default (whole), not the 0 left by the one before.
+  EXPECT_EQ(DrawFrame({0, 0, 0, 1}, {at(0.0f), dissolve}).rgba, whole.rgba);
+
+  const Image half = DrawFrame({0, 0, 0, 1}, {at(0.5f)});
+  int kept = 0;
+  int burnt = 0;
+  int glowing = 0;
+  for (int y = 0; y < SIZE; ++y) {
+    for (int x = 0; x < SIZE; ++x) {
+      const glm::ivec4 pixel = Pixel(half, x, y);
+      kept += pixel == Pixel(whole, x, y);
+      burnt += pixel == Pixel(gone, x, y);
+      glowing += pixel.r > 150 && pixel.r > pixel.b;  // the face is blue; the burn edge is orange
+    }
+  }
+  EXPECT_GT(kept, 100);
+  EXPECT_GT(burnt, 100);
+  EXPECT_GT(glowing, 20);
+}
+
+TEST_F(GlRenderDeviceTest, AdditiveLightBrightensWhatIsBehindIt) {
+  const Image frame = DrawFrame({0.25f, 0.25f, 0.25f, 1},
+                                {Quad({-1, -1}, {1, 1}, {0.5f, 0.25f, 0, 1}, nullptr, ShaderKind::ADDITIVE)});
+  ExpectPixel(frame, 32, 32, {191, 128, 64, 255});
+}
+
+class GlSkyTest : public GlRenderDeviceTest {
+ protected:
+  void SetUp() override {
+    GlRenderDeviceTest::SetUp();
+    if (IsSkipped()) return;
+    RenderDevice::SetCurrent(device.get());
+    SceneObject& object = scene.CreateObject("camera");
+    camera = &object.AddComponent<Camera>();
+    camera->SetMain(true);
+    camera->SetSkyMaterial(sky);
+  }
+  void TearDown() override { RenderDevice::SetCurrent(nullptr); }
+
+  Scene scene;
+  Camera* camera = nullptr;
+  std::shared_ptr<Material> sky = std::make_shared<Material>(ShaderKind::SKY);
+};
+
+TEST_F(GlSkyTest, AGradientSkyRunsFromTheBottomColourToTheTopColour) {
+  sky->SetColor(shader_property::COLOR_TOP, {1, 0, 0, 1});
+  sky->SetColor(shader_property::COLOR_BOTTOM, {0, 0, 1, 1});
+  camera->GetTransform().SetEulerAngles({-30, 0, 0});  // looking a little up: more of the top colour
+  SceneRenderer(*device).RenderFrame();
+  const Image frame = device->ReadPixels();
+  const glm::ivec4 top = Pixel(frame, 32, 0);
+  const glm::ivec4 bottom = Pixel(frame, 32, SIZE - 1);
+  EXPECT_GT(top.r, top.b);
+  EXPECT_GT(top.r, bottom.r);
+  EXPECT_GT(bottom.b, top.b);
+}
+
+TEST_F(GlSkyTest, TheRotationTurnsTheImageAboutTheVerticalAxis) {
+  // Four bands around the horizon: red, green, blue, yellow. Straight ahead lies between green and blue;
+  // an eighth of a turn either way centres one of them.
+  Image bands{4, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255}};
+  auto texture = device->CreateTexture("bands", bands, false);
+  sky->SetTexture(texture);
+
+  sky->SetFloat(shader_property::ROTATION, 45.0f);
+  SceneRenderer(*device).RenderFrame();
+  ExpectPixel(device->ReadPixels(), 32, 32, {0, 0, 255, 255}, 6);
+
+  sky->SetFloat(shader_property::ROTATION, 315.0f);
+  SceneRenderer(*device).RenderFrame();
+  ExpectPixel(device->ReadPixels(), 32, 32, {0, 255, 0, 255}, 6);
+}
+
+}  // namespace
+}  // namespace engine
