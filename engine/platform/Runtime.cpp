@@ -21,6 +21,8 @@
 #include "engine/render/SpriteLoader.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/platform/UiAnimationBindings.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
@@ -101,6 +103,9 @@ Runtime::Runtime(const Options& options) : mode_(options.mode) {
   sprites_ = std::make_unique<SpriteLoader>(*device_);
   SpriteLoader::SetCurrent(sprites_.get());
   renderer_ = std::make_unique<SceneRenderer>(*device_);
+  uiRenderer_ = std::make_unique<ui::UiRenderer>();
+  uiRenderer_->AttachTo(*renderer_);
+  RegisterUiAnimationBindings();
 
   scene_ = std::make_unique<Scene>();
   CurrentRuntime() = this;
@@ -111,6 +116,7 @@ Runtime::~Runtime() {
   store_->Flush();
   if (CurrentRuntime() == this) CurrentRuntime() = nullptr;
   renderer_.reset();
+  uiRenderer_.reset();
   // Textures belong to the device, and the device to the window's context: free them in that order.
   if (SpriteLoader::HasCurrent() && &SpriteLoader::Current() == sprites_.get()) SpriteLoader::SetCurrent(nullptr);
   sprites_.reset();

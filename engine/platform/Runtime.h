@@ -18,6 +18,9 @@ class Scene;
 class SceneRenderer;
 class SpriteLoader;
 class TweenEngine;
+namespace ui {
+class UiRenderer;
+}
 
 // Owns one of each engine service, installs them as current, and runs the frame loop:
 // input, frame calls, waiting routines and delayed calls, tweens, physics, drawing, deferred destruction.
@@ -83,6 +86,7 @@ class Runtime {
   std::unique_ptr<RenderDevice> device_;
   std::unique_ptr<SpriteLoader> sprites_;
   std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<ui::UiRenderer> uiRenderer_;
   // Last: its objects' teardown may still reach every service above.
   std::unique_ptr<Scene> scene_;
   int pauseListener_ = 0;
