@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/settings/DrawMode.h"
+#include "game/settings/PlayerMovementRecord.h"
+#include "game/settings/SavedGame.h"
+#include "game/settings/SavedGameValidator.h"
+#include "game/settings/Stats.h"
+#include "game/settings/TableSpotData.h"
+
+namespace game {
+
+// Typed access to what the game keeps between runs in the installed preference store. Absent keys read as
+// a first run would see them; damaged ones read the same way (see StoredRecord). The JSON records are
+// flushed as they are written; the two mode switches and the deletions wait for the next flush.
+class Preferences {
+ public:
+  static constexpr const char* STATS = "STATS";
+  static constexpr const char* DRAW_MODE = "DRAW_MODE";
+  static constexpr const char* VEGAS_MODE = "VEGAS_MODE";
+  static constexpr const char* PLAYER_MOVEMENTS = "PLAYER_MOVEMENTS";
+  static constexpr const char* SAVED_GAME = "SAVED_GAME";
+
+  static Stats GetStats();
+  static void SaveStats(const Stats& stats);
+
+  static DrawMode GetSavedDrawMode();
+  static void SaveDrawMode(DrawMode drawMode);
+
+  static bool IsVegasModeEnabled();
+  static void SaveVegasMode(bool enable);
+
+  static void SavePlayerMovements(const std::vector<PlayerMovementRecord>& playerMovements);
+  static std::vector<PlayerMovementRecord> GetPlayerMovements();
+  static void ClearPlayerMovements();
+
+  // The spots in the order the match controller passes them; each becomes one entry of the snapshot.
+  static void SaveGame(std::vector<TableSpotData> tableSpots, DrawMode drawMode, bool vegasMode, int score,
+                       int movements, std::string timeElapsed, int magicWandClicks, int gameSeed);
+  // A snapshot the validator refuses is no saved match, like an absent one.
+  static std::optional<SavedGame> GetSavedGame(const SavedGameValidator& validator);
+  static void ClearSavedGame();
+
+ private:
+  static void SaveBool(const std::string& key, bool value);
+  // Only 1 is true, so any other number a store may hold leaves the switch off.
+  static bool GetBool(const std::string& key);
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Json.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace game {
+
+// Every JSON text the game keeps goes through here, so that damage is treated alike under every key: the
+// text reads as absent, one warning names the key and the reason, and the text stays in the store until a
+// valid record replaces it, so that nothing is lost by merely reading.
+//
+// The game only ever writes whole records, so the records declare every member they write as required:
+// a text lacking one was not written whole by us. A member added in a later version must be declared as
+// one that may be absent, or the records stored by earlier versions would all read as damaged.
+class StoredRecord {
+ public:
+  // Nothing when the key is absent, holds an empty text, or holds a damaged one.
+  template <engine::JsonRecord Record>
+  static std::optional<Record> Read(const std::string& key) {
+    const std::string text = engine::PreferenceStore::Current().GetString(key);
+    if (text.empty()) return std::nullopt;
+    Record record;
+    const engine::JsonReadResult result = engine::Json::Read(text, record);
+    if (!result) {
+      ReportIgnored(key, result.reason);
+      return std::nullopt;
+    }
+    return record;
+  }
+
+  // Records are written with a flush: each one is worth keeping should the app be killed right after.
+  template <engine::JsonRecord Record>
+  static void Write(const std::string& key, const Record& record) {
+    WriteText(key, engine::Json::Write(record));
+  }
+
+  static void WriteText(const std::string& key, std::string text);
+
+  static void ReportIgnored(const std::string& key, std::string_view reason);
+};
+
+}  // namespace game
