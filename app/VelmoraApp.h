@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "engine/platform/Runtime.h"
+#include "scene/TableHandles.h"
 
-// The whole game as the executable runs it: the runtime in a window, the scene, and the desktop shortcuts.
+// The whole game as the executable runs it: the runtime in a window, the table, and the desktop shortcuts.
 // The end-to-end tests make one too and step its frames themselves.
 class VelmoraApp {
  public:
@@ -15,4 +16,5 @@ class VelmoraApp {
 
  private:
   engine::Runtime runtime_;
+  scene::TableHandles table_;
 };
