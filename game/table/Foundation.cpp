@@ -23,7 +23,7 @@ void Foundation::SetAlpha(float alpha) {
 void Foundation::OnCardMoveSuccessfully(PlayerMovementType playerMovementType, TableSpot* oldTableSpot) {
   TableSpot::OnCardMoveSuccessfully(playerMovementType, oldTableSpot);
   // The wand's card is paid for when the wand is used.
-  
+  if (playerMovementType == PlayerMovementType::MAGIC_WAND) return;
   if (dynamic_cast<Foundation*>(oldTableSpot) != nullptr) return;
   SFXRepository::PlayCardMovedToFoundation();
   if (gameScoreHandler != nullptr) gameScoreHandler->OnMoveCardToFoundation();

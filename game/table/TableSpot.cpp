@@ -100,7 +100,7 @@ glm::vec3 TableSpot::DestinationFor(PlayerMovementType playerMovementType, const
   if (oldTableSpot != nullptr && oldTableSpot != this && playerMovementType == PlayerMovementType::UNDO) {
     if (auto* waste = dynamic_cast<Waste*>(this)) {
       waste->OnMovementUndo();
-      (void)cardCount;
+      if (cardCount > WASTE_CARDS_BEFORE_FAN_SHIFT) --cardCount;
     }
   }
   return GetCardPosition(cardCount);
