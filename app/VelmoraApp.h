@@ -12,6 +12,7 @@ class VelmoraApp {
   explicit VelmoraApp(const engine::Runtime::Options& options);
 
   engine::Runtime& GetRuntime() { return runtime_; }
+  const scene::TableHandles& Table() const { return table_; }
   void Run() { runtime_.RunUntilQuit(); }
 
  private:
