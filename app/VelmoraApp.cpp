@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "scene/BuildTable.h"
 #include "scene/DealFreshTable.h"
+#include "scene/TableBackdrop.h"
 #include "scene/TableLayout.h"
 
 VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(options) {
@@ -19,6 +20,7 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   scene.CreateObject("Desktop Shortcuts").AddComponent<DesktopShortcuts>();
 
   table_ = scene::BuildTable(scene);
+  scene::BuildTableBackdrop(scene);
   // Until matches start themselves, every launch deals a fresh table to look at.
   scene::DealFreshTable(table_);
 }

@@ -22,6 +22,7 @@ struct TableArt {
   static constexpr std::string_view SPOT_SELECTOR = "Sprites/spot_selector";
   static constexpr std::string_view WHITE = "Sprites/white";
   static constexpr std::string_view CARD_BACK = "Sprites/Backs/CLASSIC";
+  static constexpr std::string_view BACKGROUND_DEFAULT = "Sprites/Backgrounds/DEFAULT";
   static constexpr std::string_view FACE_STYLE_FOLDER = "Sprites/Faces/CLASSIC";
 
   // "Sprites/Faces/CLASSIC/hearts_07".

@@ -6,7 +6,7 @@ namespace scene {
 
 const std::vector<std::string>& TableLayout::SortingLayersBackToFront() {
   static const std::vector<std::string> layers = {
-      "Background",
+      BACKGROUND_LAYER,
       game::LayerName::TABLE_SPOT,
       game::LayerName::ATTACHED_CARD,
       game::LayerName::COACH_MARK_BACKGROUND,

@@ -23,6 +23,8 @@ struct TableLayout {
   // Where the tool panel starts; the piles' drop colliders reach down to it.
   static constexpr float TABLE_BOTTOM_Y = -11.8f;
 
+  // The back-most sorting layer: the felt under the table.
+  static constexpr const char* BACKGROUND_LAYER = "Background";
   static constexpr glm::vec3 CAMERA_POSITION{0.0f, -2.0f, -27.0f};
   // Vertical; from CAMERA_POSITION at 18:37 it shows x in [-6, 6] and y in [-14.3, 10.3].
   static constexpr float CAMERA_FIELD_OF_VIEW = 49.0f;
