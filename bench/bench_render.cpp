@@ -1,5 +1,5 @@
-// The CPU cost of one frame of the table: 200 sprites and an emitter keeping about 50 embers alive,
-// updated and submitted, on the headless device and on OpenGL (SDL's offscreen driver without a display,
+// The CPU cost of one frame of the table: 200 sprites, an emitter keeping about 50 embers alive and 30
+// texts of the interface, updated and submitted, on the headless device and on OpenGL (SDL's offscreen driver without a display,
 // or a real or virtual X server). Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // and read the medians.
 #include <benchmark/benchmark.h>
@@ -20,6 +20,10 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace {
 
@@ -28,6 +32,7 @@ using namespace engine;
 constexpr int SPRITES = 200;
 constexpr int TEXTURES = 10;
 constexpr float EMBERS_PER_SECOND = 50.0f;  // with one-second lives, about 50 alive at a time
+constexpr int TEXTS = 30;
 
 class TableFrame {
  public:
@@ -71,8 +76,16 @@ class TableFrame {
     emitter.SetColorOverLife(ColorGradient({{0, {1, 0.8f, 0.3f, 1}}, {1, {1, 0.2f, 0, 0}}}));
     emitter.SetSortingLayerName("Effects");
 
-    // The user interface's 30 texts join the frame here, drawn over the world through
-    // renderer_.SetOverlayDraw.
+    // Score, clock and labels change now and then, not every frame: each text is made once and then drawn.
+    SceneObject& hud = scene_.CreateObject("Hud");
+    hud.AddComponent<ui::Canvas>();
+    for (int i = 0; i < TEXTS; ++i) {
+      SceneObject& label = scene_.CreateObject("label" + std::to_string(i), &hud.GetTransform());
+      label.AddComponent<ui::Text>().SetText("Score " + std::to_string(i * 10));
+      ui::RectTransform::Of(label).SetSizeDelta({600, 60});
+      ui::RectTransform::Of(label).SetAnchoredPosition({0, -1000.0f + 70.0f * i});
+    }
+    ui_.AttachTo(renderer_);
 
     for (int i = 0; i < 60; ++i) Step();  // a second of embers, so the emitter is at its steady count
   }
@@ -92,6 +105,7 @@ class TableFrame {
  private:
   Scene scene_;
   SceneRenderer renderer_;
+  ui::UiRenderer ui_;
 };
 
 void RunFrames(benchmark::State& state, RenderDevice& device) {
