@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/GameAnimation.h"
 #include "game/animation/PluginInitializer.h"
+#include "game/rules/Solutioner.h"
 #include "game/table/Deck.h"
 #include "game/table/Foundation.h"
 #include "game/table/LayerName.h"
@@ -15,6 +16,7 @@
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
 #include "game/table/Waste.h"
+#include "scene/BuildScoreAndHistory.h"
 #include "scene/CardTemplate.h"
 #include "scene/TableArt.h"
 #include "scene/TableLayout.h"
@@ -94,6 +96,11 @@ game::TableSpots& BuildSpots(engine::Scene& scene, engine::Transform& table, gam
   engine::SceneObject& object = scene.CreateObject("TableSpots", &table);
   auto& spots = object.AddComponent<game::TableSpots>();
   const Wiring wiring{deck, gameAnimation, object.GetTransform()};
+  // Before the spots take their sides: the waste lays its fan out towards the side it is put on.
+  game::Waste::SetRightHandedMode(isRightHandedMode);
+  // A new table has no draw or fan slide in flight.
+  game::Stock::SetStockEnable(true);
+  game::Waste::SetWasteEnable(true);
 
   spots.stock = &MakeMovableSpot<game::Stock>(scene, wiring, TableLayout::STOCK_NAME, TableArt::SPOT_STOCK,
                                               TableLayout::StockPosition(false),
@@ -101,6 +108,7 @@ game::TableSpots& BuildSpots(engine::Scene& scene, engine::Transform& table, gam
   spots.waste = &MakeMovableSpot<game::Waste>(scene, wiring, TableLayout::WASTE_NAME, TableArt::SPOT_EMPTY,
                                               TableLayout::WastePosition(false),
                                               TableLayout::WastePosition(true), isRightHandedMode);
+  spots.stock->waste = spots.waste;
   for (int i = 0; i < game::TableSpots::TOTAL_FOUNDATIONS; ++i) {
     spots.foundations[static_cast<std::size_t>(i)] = &MakeMovableSpot<game::Foundation>(
         scene, wiring, TableLayout::FOUNDATION_NAMES[static_cast<std::size_t>(i)], TableArt::SPOT_FOUNDATION,
@@ -127,7 +135,12 @@ TableHandles BuildTable(engine::Scene& scene, bool isRightHandedMode) {
   game::Deck& deck = BuildDeck(scene, table);
   game::GameAnimation& gameAnimation = BuildGameAnimation(scene, table);
   game::TableSpots& spots = BuildSpots(scene, table, deck, gameAnimation, isRightHandedMode);
-  return {&deck, &gameAnimation, &spots};
+  auto& solutioner = scene.CreateObject("Solutioner", &table).AddComponent<game::Solutioner>();
+  solutioner.deck = &deck;
+  solutioner.tableSpots = &spots;
+  TableHandles handles{&deck, &gameAnimation, &spots};
+  BuildScoreAndHistory(scene, table, handles);
+  return handles;
 }
 
 }  // namespace scene

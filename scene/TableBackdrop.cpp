@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/animation/Parallax.h"
 #include "scene/TableArt.h"
 #include "scene/TableLayout.h"
 
@@ -20,6 +21,8 @@ constexpr float BACKDROP_Z = 1.0f;
 void BuildTableBackdrop(engine::Scene& scene) {
   const auto tile = TableArt::Require(TableArt::BACKGROUND_DEFAULT);
   engine::SceneObject& backdrop = scene.CreateObject("BackgroundPattern");
+  // The felt leans with the device, so the cards seem to float a little above it.
+  backdrop.AddComponent<game::Parallax>();
   const glm::vec3 centre{TableLayout::CAMERA_POSITION.x, TableLayout::CAMERA_POSITION.y, BACKDROP_Z};
   for (int row = -TILES_EACH_SIDE; row <= TILES_EACH_SIDE; ++row) {
     for (int column = -TILES_EACH_SIDE; column <= TILES_EACH_SIDE; ++column) {

@@ -5,7 +5,9 @@
 namespace game {
 class Deck;
 class GameAnimation;
+class GameScoreHandler;
 class Pile;
+class PlayerMovementHandler;
 class TableSpots;
 }  // namespace game
 
@@ -16,6 +18,8 @@ struct TableHandles {
   game::Deck* deck = nullptr;
   game::GameAnimation* gameAnimation = nullptr;
   game::TableSpots* tableSpots = nullptr;
+  game::GameScoreHandler* gameScoreHandler = nullptr;
+  game::PlayerMovementHandler* playerMovementHandler = nullptr;
 
   std::vector<game::Pile*> Piles() const;
 };

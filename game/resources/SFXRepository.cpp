@@ -25,4 +25,12 @@ void SFXRepository::PlayCardMovedToFoundation() {
   if (Sink* sink = CurrentSink()) sink->PlayCardMovedToFoundation();
 }
 
+void SFXRepository::PlayReplenish() {
+  if (Sink* sink = CurrentSink()) sink->PlayReplenish();
+}
+
+void SFXRepository::PlayShuffleCards() {
+  if (Sink* sink = CurrentSink()) sink->PlayShuffleCards();
+}
+
 }  // namespace game

@@ -13,6 +13,10 @@ class SFXRepository {
     virtual void PlayMovingCard() = 0;
     virtual void PlayFlippingCard() = 0;
     virtual void PlayCardMovedToFoundation() = 0;
+    // A player without a recycle sound stays silent for it.
+    virtual void PlayReplenish() {}
+    // A player without a shuffle sound stays silent for it.
+    virtual void PlayShuffleCards() {}
   };
 
   // nullptr silences the table again. The sink must outlive its installation.
@@ -22,6 +26,8 @@ class SFXRepository {
   static void PlayMovingCard();
   static void PlayFlippingCard();
   static void PlayCardMovedToFoundation();
+  static void PlayReplenish();
+  static void PlayShuffleCards();
 };
 
 }  // namespace game

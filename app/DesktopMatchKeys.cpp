@@ -1,0 +1,56 @@
+#include "app/DesktopMatchKeys.h"
+
+#include <SDL_keycode.h>
+
+#include "engine/input/Input.h"
+#include "game/input/IInputGates.h"
+#include "game/table/GameHandler.h"
+#include "game/table/Stock.h"
+#include "game/table/TableSpots.h"
+
+void DesktopMatchKeys::OnFrame() {
+  if (!gameHandler->IsReadyForPlayerAction()) return;
+  const engine::Input& input = engine::Input::Current();
+  if (input.KeyDown(SDLK_t)) {
+    UseTip();
+  } else if (input.KeyDown(SDLK_w)) {
+    UseMagicWand();
+  } else if (input.KeyDown(SDLK_z)) {
+    gameHandler->UseUndo();
+  } else if (input.KeyDown(SDLK_a)) {
+    if (gameHandler->IsAutoCompleteAvailable()) gameHandler->StartAutoComplete();
+  } else if (input.KeyDown(SDLK_n)) {
+    gameHandler->NewGame();
+  } else if (input.KeyDown(SDLK_r)) {
+    gameHandler->RestartGame();
+  } else if (input.KeyDown(SDLK_d)) {
+    gameHandler->tableSpots->stock->OnBuyCard();
+  }
+}
+
+void DesktopMatchKeys::UseTip() {
+  CloseInput();
+  gameHandler->UseTip([this] { OpenInput(); });
+}
+
+void DesktopMatchKeys::UseMagicWand() {
+  // Counted before availability is asked, as the wand button counts its presses.
+  ++gameHandler->MagicWandClicks;
+  if (!gameHandler->IsMagicWandAvailable()) return;
+  CloseInput();
+  gameHandler->UseMagicWand([this] { OpenInput(); });
+}
+
+void DesktopMatchKeys::CloseInput() {
+  if (game::IInputGates* gates = gameHandler->inputGates) {
+    gates->DisableUIInput();
+    gates->DisableCardInput();
+  }
+}
+
+void DesktopMatchKeys::OpenInput() {
+  if (game::IInputGates* gates = gameHandler->inputGates) {
+    gates->EnableUIInput();
+    gates->EnableCardInput();
+  }
+}

@@ -1,0 +1,484 @@
+#include "game/table/GameHandler.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenEngine.h"
+#include "game/animation/CameraAnimation.h"
+#include "game/animation/GameAnimation.h"
+#include "game/animation/IEndGameAnimation.h"
+#include "game/animation/IGameScoreAnimation.h"
+#include "game/input/IInputGates.h"
+#include "game/resources/SfxPools.h"
+#include "game/rules/AutoComplete.h"
+#include "game/rules/PlayerMovement.h"
+#include "game/rules/PlayerMovementHandler.h"
+#include "game/rules/Solutioner.h"
+#include "game/scoring/GameScoreHandler.h"
+#include "game/scoring/StatsHandler.h"
+#include "game/scoring/TimeUtils.h"
+#include "game/screens/IEndGameScreenEvents.h"
+#include "game/screens/IGameScreenEvents.h"
+#include "game/screens/IGameScreenView.h"
+#include "game/settings/IConfigurationHandler.h"
+#include "game/settings/Preferences.h"
+#include "game/settings/ProjectConfiguration.h"
+#include "game/settings/SavedGameValidator.h"
+#include "game/table/Card.h"
+#include "game/table/Deck.h"
+#include "game/table/Foundation.h"
+#include "game/table/GameDebug.h"
+#include "game/table/GameTimeController.h"
+#include "game/table/Pile.h"
+#include "game/table/Stock.h"
+#include "game/table/TableSnapshot.h"
+#include "game/table/TableSpots.h"
+#include "game/table/Waste.h"
+
+namespace game {
+
+namespace {
+
+std::vector<Pile*> PilesOf(const TableSpots& tableSpots) {
+  return std::vector<Pile*>(tableSpots.piles.begin(), tableSpots.piles.end());
+}
+
+glm::vec3 ScreenPointOf(const glm::vec3& worldPosition) {
+  const engine::Camera* camera = engine::Camera::Main();
+  return camera != nullptr ? camera->WorldToScreenPoint(worldPosition) : worldPosition;
+}
+
+int CountOf(PlayerMovementHandler& history, PlayerMovementType type) {
+  return static_cast<int>(history.GetAllMovements(type).size());
+}
+
+}  // namespace
+
+void GameHandler::OnCreated() { gameTimeController = Get<GameTimeController>(); }
+
+void GameHandler::OnFirstFrame() {
+  // The scene sets the view after creation, so the edition's tools are shown or hidden here.
+  if (gameScreenViewHandler != nullptr) {
+    const GameFlavor& flavor = ProjectConfiguration::GameFlavor();
+    gameScreenViewHandler->SetMovementsHUDEnabled(flavor.DisplayMovementsHUD);
+    gameScreenViewHandler->SetTipVisibility(flavor.Tip);
+    gameScreenViewHandler->SetMagicWandVisibility(flavor.MagicWand);
+    gameScreenViewHandler->SetUndoVisibility(flavor.Undo);
+  }
+  if (configurationHandler != nullptr) configurationHandler->LoadConfiguration();
+  // Idle until a match starts: the clock and its text run only while a match is on.
+  Object().SetActive(false);
+}
+
+void GameHandler::OnFrame() {
+  if (gameScreenViewHandler != nullptr)
+    gameScreenViewHandler->UpdateTimerText(gameTimeController->CurrentTime());
+}
+
+void GameHandler::OnDestroyed() { engine::TweenEngine::Current().Kill(this); }
+
+void GameHandler::StartGame() {
+  Deck::GenerateGameSeed();
+  PrepareGame();
+}
+
+void GameHandler::NewGame() {
+  if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetBottomPanelEnabled(false);
+  Deck::SetChoosenGameSeed(0);
+  StartGame();
+}
+
+void GameHandler::RestartGame() {
+  if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetBottomPanelEnabled(false);
+  PrepareGame();
+}
+
+void GameHandler::PrepareGame() {
+  ClearGameState();
+  // From here until the table is ready nothing is stored: a match left during its deal is not offered again.
+  ClearGamePreferences();
+  DisableInput();
+  MagicWandClicks = 0;
+  SetListeners();
+  if (Preferences::IsVegasModeEnabled()) gameScoreHandler->OnVegasModeEnable();
+  gameAnimation->PrepareCardsToBeShuffled(deck->Shuffle(), [this] { OnCardsPreparedToBeShuffled(); });
+}
+
+void GameHandler::OnCardsPreparedToBeShuffled() {
+  gameAnimation->ShuffleCards(
+      deck->GetAllCards(), [] { SfxPools::PlayShuffleCards(); }, [this] { OnCardsShuffled(); });
+}
+
+void GameHandler::OnCardsShuffled() {
+  if (cameraAnimation != nullptr) cameraAnimation->EnterIn2DMode();
+  gameAnimation->DistributeCardsOnTable(
+      deck->GetAllCards(), *tableSpots->stock, PilesOf(*tableSpots), [] { SfxPools::PlayDistributeCards(); },
+      [this] { OnCardsDistributed(); });
+}
+
+void GameHandler::OnCardsDistributed() {
+  gameAnimation->RevealTopPileCards(
+      PilesOf(*tableSpots), [] { SfxPools::PlayRevealPilesTopCards(); }, [this] { OnMatchReady(); });
+}
+
+void GameHandler::OnMatchReady() {
+  EnableInput();
+  matchOnTable = true;
+  SaveGame();
+  OnMatchResume();
+}
+
+void GameHandler::StartSavedGame(const SavedGame& savedGame) {
+  ClearGameState();
+  if (!TableSnapshot::Restore(savedGame, *deck, *tableSpots)) {
+    engine::Log::Warning("The stored match cannot be resumed; a new one is dealt instead.");
+    StartGame();
+    return;
+  }
+  MagicWandClicks = savedGame.MagicWandClicks;
+  Deck::SetGameSeed(savedGame.GameSeed);
+  engine::Log::Info("Starting SavedGame with GameSeed: " + std::to_string(savedGame.GameSeed));
+  Preferences::SaveDrawMode(savedGame.DrawMode);
+  Preferences::SaveVegasMode(savedGame.VegasMode);
+  gameTimeController->Load(TimeUtils::StringToTimeInSeconds(savedGame.TimeElapsed));
+  playerMovementHandler->GetAllMovementsFromPreferences(*deck, *tableSpots);
+  gameScoreHandler->SetCurrentMovements(savedGame.Movements);
+  gameScoreHandler->SetCurrentScore(savedGame.Score);
+  if (gameScreenViewHandler != nullptr) {
+    gameScreenViewHandler->ResetHUD();
+    gameScreenViewHandler->UpdateMovementsText(savedGame.Movements);
+    gameScreenViewHandler->UpdateScoreText(savedGame.Score);
+  }
+  if (cameraAnimation != nullptr) cameraAnimation->EnterIn2DMode();
+  SetListeners();
+  if (inputGates != nullptr) inputGates->EnableCardInput();
+  matchOnTable = true;
+  OnMatchResume();
+  CheckEndGame();
+}
+
+std::optional<SavedGame> GameHandler::GetStoredMatch() const {
+  std::vector<std::string> spotNames;
+  for (const TableSpot* spot : tableSpots->GetAllTableSpots()) spotNames.push_back(spot->Object().Name());
+  std::vector<std::string> cardLabels;
+  for (const Card* card : deck->GetAllCards()) cardLabels.push_back(card->Object().Name());
+  return Preferences::GetSavedGame(SavedGameValidator(spotNames, cardLabels));
+}
+
+void GameHandler::OnMatchResume() {
+  gameTimeController->ResumeTimer();
+  if (gameScreenViewHandler != nullptr) {
+    gameScreenViewHandler->SetBottomPanelEnabled(true);
+#ifndef NDEBUG
+    gameScreenViewHandler->SetAutoCompleteButtonEnabled(GameDebug::AlwaysAutoCompletable());
+#endif
+  }
+  matchInPlay = true;
+}
+
+void GameHandler::SetListeners() {
+  gameScoreHandler->SetOnScoreUpdateListener([this](int lastScore, int currentScore, GameScoringType type) {
+    OnScoreUpdate(lastScore, currentScore, type);
+  });
+  for (TableSpot* spot : tableSpots->GetAllTableSpots()) {
+    spot->SetOnCardMoveSuccessfullyAction([this] {
+      gameScoreHandler->OnMoveCard();
+      UpdateMovementsText();
+    });
+    spot->SetSendCardAnimationEndAction([this] { SaveGame(); });
+  }
+  Stock& stock = *tableSpots->stock;
+  stock.SetOnCardBoughtAction([this] {
+    gameScoreHandler->OnBuyCard();
+    UpdateMovementsText();
+  });
+  stock.SetCardMoveAnimationEndAction([this] { SaveGame(); });
+  stock.SetReplenishAction([this] { UpdateMovementsText(); });
+  for (Foundation* foundation : tableSpots->foundations) {
+    foundation->SetOnCardAttachedListener([this] { CheckEndGame(); });
+  }
+  ShowMagicWandUses();
+  solutioner->SetOnAutoCompleteAvailable([this] { OnAutoCompleteAvailable(); });
+}
+
+void GameHandler::OnAutoCompleteAvailable() {
+  autoCompleteAvailable = true;
+  if (gameScreenEvents != nullptr) gameScreenEvents->ShowAutoCompletePopup();
+}
+
+void GameHandler::SaveGame() {
+  // Deals, wins and resets move cards through the spots too; only a match in play is worth resuming.
+  if (!matchOnTable) return;
+  TableSnapshot::Save(*tableSpots, Preferences::GetSavedDrawMode(), Preferences::IsVegasModeEnabled(),
+                      gameScoreHandler->GetCurrentScore(), gameScoreHandler->GetCurrentMovements(),
+                      TimeUtils::TimeInSecondsToString(gameTimeController->CurrentTime()), MagicWandClicks,
+                      Deck::GameSeed());
+}
+
+void GameHandler::ClearGameState() {
+  StopAllRoutines();
+  engine::TweenEngine::Current().Kill(this);
+  matchOnTable = false;
+  matchInPlay = false;
+  matchEnding = false;
+  aidInFlight = false;
+  autoCompleting = false;
+  autoCompleteAvailable = false;
+  gameTimeController->ResetToDefault();
+  gameTimeController->PauseTimer();
+  gameScoreHandler->Clear();
+  if (gameScoreAnimation != nullptr) gameScoreAnimation->Clear();
+  if (gameScreenViewHandler != nullptr) gameScreenViewHandler->ResetHUD();
+  if (cameraAnimation != nullptr) cameraAnimation->ResetCamera();
+  deck->Clear();
+  tableSpots->ClearFoundationsSuit();
+  // A draw or fan slide cut short by the reset never reopens its gate, which would leave the stock dead.
+  Stock::SetStockEnable(true);
+  Waste::SetWasteEnable(true);
+  if (endGameAnimation != nullptr) endGameAnimation->Clear();
+}
+
+void GameHandler::ClearGamePreferences() {
+  playerMovementHandler->ClearPlayerMovements();
+  Preferences::ClearSavedGame();
+}
+
+std::function<void()> GameHandler::FinishingAid(std::function<void()> then) {
+  aidInFlight = true;
+  return [this, then = std::move(then)] {
+    aidInFlight = false;
+    if (then) then();
+  };
+}
+
+void GameHandler::UseTip(std::function<void()> onComplete) {
+  TableSpot* destination = nullptr;
+  const std::vector<Card*> cards = solutioner->FindTip(destination);
+  if (!cards.empty() && destination != nullptr) {
+    gameScoreHandler->OnActivateTip();
+    SaveGame();
+    playerMovementHandler->SaveMovement(PlayerMovement::OfKind(PlayerMovementType::TIP));
+    gameAnimation->ShowCardTip(cards, *destination, FinishingAid(std::move(onComplete)));
+    return;
+  }
+  Stock& stock = *tableSpots->stock;
+  if (stock.GetTopCard() == nullptr) {
+    if (onComplete) onComplete();
+    if (gameScreenEvents != nullptr) gameScreenEvents->ShowNoMoreTips();
+    return;
+  }
+  // Charged before the save, as the card tip is: a match closed while the stock blinks must not resume with
+  // the tip for free.
+  gameScoreHandler->OnActivateTip();
+  SaveGame();
+  playerMovementHandler->SaveMovement(PlayerMovement::OfKind(PlayerMovementType::TIP));
+  StartRoutine(gameAnimation->ShowStockTip(stock, FinishingAid(std::move(onComplete))));
+}
+
+bool GameHandler::IsMagicWandAvailable() const { return GetMagicWandUseQuantity() < MAX_MAGIC_WAND_USE; }
+
+void GameHandler::UseMagicWand(std::function<void()> animationEndAction) {
+  TableSpot* destination = nullptr;
+  // Asked again here: a fourth use would be free of the limit and show a negative count.
+  Card* card = IsMagicWandAvailable() ? solutioner->FindMagicMove(destination) : nullptr;
+  if (card == nullptr || destination == nullptr) {
+    if (animationEndAction) animationEndAction();
+    if (gameScreenEvents != nullptr) gameScreenEvents->ShowNoMoreValidMovesMagicWand();
+    return;
+  }
+  // The use is recorded only when the card lands; the count shown already includes it.
+  SetMagicWandRemainingQuantity(MAX_MAGIC_WAND_USE - 1 - GetMagicWandUseQuantity());
+  SfxPools::PlayMagicWandClick();
+  gameScoreHandler->OnActivateMagicWand();
+  SfxPools::PlayMagicWandCardReveal();
+  gameAnimation->ShowMagicWand(*card, *destination, FinishingAid([this, end = std::move(animationEndAction)] {
+    SaveGame();
+    if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetMagicWandEnabled(IsMagicWandAvailable());
+    if (end) end();
+  }));
+}
+
+void GameHandler::UseUndo() {
+  const PlayerMovement* last = playerMovementHandler->GetLastMovementToUndo();
+  if (last == nullptr) {
+    if (gameScreenEvents != nullptr) gameScreenEvents->ShowNoMoreMovementsToUndo();
+    return;
+  }
+  // The undo takes the movement out of the history, so its kind is read while it is still there.
+  const bool undoesMagicWand = last->playerMovementType == PlayerMovementType::MAGIC_WAND;
+  gameScoreHandler->OnActivateUndo();
+  DisableInput();
+  playerMovementHandler->UndoMovement(FinishingAid([this] {
+    SaveGame();
+    UpdateMovementsText();
+    EnableInput();
+  }));
+  if (undoesMagicWand) ShowMagicWandUses();
+  playerMovementHandler->SaveMovement(PlayerMovement::OfKind(PlayerMovementType::UNDO));
+}
+
+void GameHandler::StartAutoComplete() {
+  if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetBottomPanelEnabled(false);
+#ifndef NDEBUG
+  solutioner->SetOnAutoCompleteAvailable(nullptr);
+#endif
+  autoCompleting = true;
+  AutoComplete().StartAutoComplete(*deck, *tableSpots);
+}
+
+void GameHandler::SetAutoCompleteButtonEnable(bool enable) {
+  if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetAutoCompleteButtonEnabled(enable);
+}
+
+bool GameHandler::IsAutoCompleteAvailable() const {
+  return autoCompleteAvailable || GameDebug::AlwaysAutoCompletable();
+}
+
+void GameHandler::AbandonGame() {
+  SaveGame();
+  ExitGame();
+}
+
+void GameHandler::ExitGame() {
+  if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetBottomPanelEnabled(false);
+  ClearGameState();
+}
+
+bool GameHandler::IsReadyForPlayerAction() const {
+  if (!matchInPlay || aidInFlight || autoCompleting || matchEnding) return false;
+  if (inputGates != nullptr && !inputGates->IsUIInputEnabled()) return false;
+  return !deck->AreThereDettachedCards() && Stock::StockEnable() && Waste::WasteEnable();
+}
+
+void GameHandler::OnScoreUpdate(int lastScore, int currentScore, GameScoringType gameScoringType) {
+  if (gameScoreAnimation == nullptr) return;
+  const Card* movedCard = playerMovementHandler->GetLastMovedCard();
+  glm::vec3 origin = movedCard != nullptr ? movedCard->GetTransform().Position() : glm::vec3(0.0f);
+  glm::vec3 start{0.0f};
+  switch (gameScoringType) {
+    case GameScoringType::MOVE_CARD_TO_FOUNDATION:
+      gameScoreAnimation->ShowCardGlint(origin);
+      start = ScreenPointOf(origin);
+      break;
+    // An aid's cost flies from its button; the icons are already where the score counter lives.
+    case GameScoringType::USE_TIP:
+      start = gameScreenViewHandler != nullptr ? gameScreenViewHandler->TipIconPosition() : origin;
+      break;
+    case GameScoringType::USE_MAGIC_WAND:
+      start = gameScreenViewHandler != nullptr ? gameScreenViewHandler->MagicWandIconPosition() : origin;
+      break;
+    case GameScoringType::USE_UNDO:
+      start = gameScreenViewHandler != nullptr ? gameScreenViewHandler->UndoIconPosition() : origin;
+      break;
+    default: {
+      // A reveal scores on the card just turned over, not on the card that uncovered it.
+      const PlayerMovement* last = playerMovementHandler->GetLastMovementToUndo();
+      if (last != nullptr && dynamic_cast<const Pile*>(last->GetOldTableSpot()) != nullptr &&
+          dynamic_cast<const Pile*>(last->GetNewTableSpot()) != nullptr) {
+        if (const Card* top = last->GetOldTableSpot()->GetTopCard()) origin = top->GetTransform().Position();
+      }
+      start = ScreenPointOf(origin);
+      break;
+    }
+  }
+  gameScoreAnimation->StartAnimation(start, lastScore, currentScore);
+}
+
+void GameHandler::CheckEndGame() {
+  if (matchEnding) return;
+  for (const Foundation* foundation : tableSpots->foundations) {
+    if (foundation->GetAllAttachedCards().size() != 13) return;
+  }
+  matchEnding = true;
+  matchInPlay = false;
+  StartRoutine(OnMatchEnd());
+}
+
+engine::Routine GameHandler::OnMatchEnd() {
+  co_await engine::WaitSeconds(MATCH_END_DELAY_SECONDS);
+  if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetBottomPanelEnabled(false);
+  gameTimeController->PauseTimer();
+
+  MatchResults results;
+  results.CurrentMovements = gameScoreHandler->GetCurrentMovements();
+  results.CurrentScore = gameScoreHandler->GetCurrentScore();
+  results.CurrentTime = TimeUtils::TimeInSecondsToString(gameTimeController->CurrentTime());
+  results.TimeBasedBonus =
+      gameScoreHandler->GetTimeBasedBonus(static_cast<int>(gameTimeController->CurrentTime()));
+  results.TotalTips = CountOf(*playerMovementHandler, PlayerMovementType::TIP);
+  results.TotalMagicWands = CountOf(*playerMovementHandler, PlayerMovementType::MAGIC_WAND);
+  results.TotalUndos = CountOf(*playerMovementHandler, PlayerMovementType::UNDO);
+  // The bests before this victory, for the screen to compare with.
+  const Stats stats = StatsHandler::GetStats();
+  results.BestGameMovements = stats.BestGameMovements;
+  results.BestGameTime = stats.BestGameTime;
+  results.BestGameScore = stats.BestGameScore;
+  const int totalScore = results.CurrentScore + results.TimeBasedBonus;
+  const bool isNewRecord = stats.BestGameScore < totalScore;
+  StatsHandler::SaveVictory(results);
+  // A won match cannot be resumed.
+  ClearGamePreferences();
+  matchOnTable = false;
+  ShowEndOfMatch(results, totalScore, isNewRecord);
+}
+
+void GameHandler::ShowEndOfMatch(const MatchResults& results, int totalScore, bool isNewRecord) {
+  if (gameScreenEvents == nullptr) return;
+  gameScreenEvents->OnEndGame(
+      [this, results] {
+        if (endGameScreenEvents != nullptr) endGameScreenEvents->LoadResults(results);
+      },
+      [this, from = results.CurrentScore, totalScore, isNewRecord] {
+        if (endGameScreenEvents != nullptr) {
+          if (isNewRecord) endGameScreenEvents->ShowNewRecordMark();
+          auto countedScore = std::make_shared<int>(from);
+          engine::TweenEngine::Current().To<int>(
+              this, [countedScore] { return *countedScore; },
+              [this, countedScore](int value) {
+                *countedScore = value;
+                endGameScreenEvents->OnUpdateCurrentScore(value);
+              },
+              totalScore, END_SCORE_COUNT_SECONDS);
+        }
+        if (endGameAnimation != nullptr) endGameAnimation->StartRandomEndGameAnimation(*deck, *tableSpots);
+      });
+}
+
+int GameHandler::GetMagicWandUseQuantity() const {
+  return CountOf(*playerMovementHandler, PlayerMovementType::MAGIC_WAND);
+}
+
+void GameHandler::ShowMagicWandUses() {
+  SetMagicWandRemainingQuantity(MAX_MAGIC_WAND_USE - GetMagicWandUseQuantity());
+  if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetMagicWandEnabled(IsMagicWandAvailable());
+}
+
+void GameHandler::SetMagicWandRemainingQuantity(int remainingUses) {
+  if (gameScreenViewHandler != nullptr)
+    gameScreenViewHandler->SetMagicWandRemainingQuantity(std::to_string(remainingUses));
+}
+
+void GameHandler::UpdateMovementsText() {
+  if (gameScreenViewHandler != nullptr)
+    gameScreenViewHandler->UpdateMovementsText(gameScoreHandler->GetCurrentMovements());
+}
+
+void GameHandler::EnableInput() {
+  if (inputGates == nullptr) return;
+  inputGates->EnableUIInput();
+  inputGates->EnableCardInput();
+}
+
+void GameHandler::DisableInput() {
+  if (inputGates == nullptr) return;
+  inputGates->DisableUIInput();
+  inputGates->DisableCardInput();
+}
+
+}  // namespace game

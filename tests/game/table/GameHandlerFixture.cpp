@@ -1,0 +1,49 @@
+#include "tests/game/table/GameHandlerFixture.h"
+
+#include "game/settings/Preferences.h"
+#include "game/table/Card.h"
+#include "game/table/Deck.h"
+#include "game/table/Stock.h"
+#include "game/table/TableSpots.h"
+#include "scene/BuildMatch.h"
+
+namespace game::testing {
+
+GameHandlerFixture::GameHandlerFixture() {
+  handler = &scene::BuildMatch(runtime.GetScene(), table, nullptr);
+  handler->gameScreenViewHandler = &screens;
+  handler->gameScreenEvents = &screens;
+  handler->endGameScreenEvents = &screens;
+  handler->gameScoreAnimation = &screens;
+  handler->inputGates = &screens;
+}
+
+void GameHandlerFixture::RunUntilReady() {
+  for (int frame = 0; frame < 60 * 60 && !handler->IsReadyForPlayerAction(); ++frame) Frames(1);
+  ASSERT_TRUE(handler->IsReadyForPlayerAction()) << "the table never became playable";
+}
+
+std::optional<SavedGame> GameHandlerFixture::StoredGame() const { return handler->GetStoredMatch(); }
+
+int GameHandlerFixture::StoredMovementCount() const {
+  return static_cast<int>(Preferences::GetPlayerMovements().size());
+}
+
+void GameHandlerFixture::ClearTable() {
+  table.deck->Clear();
+  table.tableSpots->ClearFoundationsSuit();
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+void GameHandlerFixture::PutTheRestOnTheStock() {
+  for (Card* card : table.deck->GetAllCards()) {
+    if (card->GetTableSpot() != nullptr) continue;
+    card->FlipDown();
+    GetStock().AttachCard(*card, true);
+  }
+}
+
+}  // namespace game::testing
