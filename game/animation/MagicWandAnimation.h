@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/animation/MagicWandAnimationParams.h"
+#include "game/resources/CardShineLayer.h"
 
 namespace game {
 
@@ -15,7 +16,8 @@ class TableSpot;
 // callback holds on to it.
 class MagicWandAnimation : public std::enable_shared_from_this<MagicWandAnimation> {
  public:
-  static constexpr const char* TRIGGER_HIDE_CARD_SHINNING = "TRIGGER_HIDE_CARD_SHINNING";
+  // The shine layer's animator hides the shine on it.
+  static constexpr const char* TRIGGER_HIDE_CARD_SHINNING = CardShineLayer::TRIGGER_HIDE_CARD_SHINNING;
 
   // Must be owned by a shared_ptr. A request without a card or a destination moves nothing and only runs
   // the end action, so that whoever closed the input for it opens it again.
