@@ -12,6 +12,7 @@
 #include "tools/assetgen/art/CardMetrics.h"
 #include "tools/assetgen/art/EffectSpritePainter.h"
 #include "tools/assetgen/art/FaceStyleCatalog.h"
+#include "tools/assetgen/art/ScoreBalloonPainter.h"
 #include "tools/assetgen/art/SpotPainter.h"
 
 namespace assetgen {
@@ -102,6 +103,11 @@ void SpriteCatalog::AddEffects(std::vector<SpriteJob>& jobs) {
       {"Sprites/ember.png", Effects::EMBER_SIZE, Effects::EMBER_SIZE, WithoutFonts(Effects::PaintEmber)});
   jobs.push_back({"Sprites/selection.png", Effects::SELECTION_WIDTH, Effects::SELECTION_HEIGHT,
                   WithoutFonts(Effects::PaintSelection)});
+  using Balloon = ScoreBalloonPainter;
+  jobs.push_back(
+      {"Sprites/score_balloon_add.png", Balloon::WIDTH, Balloon::HEIGHT, WithoutFonts(Balloon::PaintAdd)});
+  jobs.push_back({"Sprites/score_balloon_subtract.png", Balloon::WIDTH, Balloon::HEIGHT,
+                  WithoutFonts(Balloon::PaintSubtract)});
 }
 
 }  // namespace assetgen
