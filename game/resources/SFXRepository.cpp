@@ -1,5 +1,7 @@
 #include "game/resources/SFXRepository.h"
 
+#include "game/resources/SfxPools.h"
+
 namespace game {
 
 namespace {
@@ -7,30 +9,36 @@ SFXRepository::Sink*& CurrentSink() {
   static SFXRepository::Sink* sink = nullptr;
   return sink;
 }
+
+// One request: to the installed sink when there is one, otherwise to the pooled player.
+template <class SinkCall, class PoolCall>
+void Request(SinkCall toSink, PoolCall toPools) {
+  if (SFXRepository::Sink* sink = CurrentSink()) {
+    (sink->*toSink)();
+  } else {
+    toPools();
+  }
+}
 }  // namespace
 
 void SFXRepository::InstallSink(Sink* sink) { CurrentSink() = sink; }
 
 SFXRepository::Sink* SFXRepository::InstalledSink() { return CurrentSink(); }
 
-void SFXRepository::PlayMovingCard() {
-  if (Sink* sink = CurrentSink()) sink->PlayMovingCard();
-}
-
-void SFXRepository::PlayFlippingCard() {
-  if (Sink* sink = CurrentSink()) sink->PlayFlippingCard();
-}
-
+void SFXRepository::PlayMovingCard() { Request(&Sink::PlayMovingCard, SfxPools::PlayMovingCard); }
+void SFXRepository::PlayFlippingCard() { Request(&Sink::PlayFlippingCard, SfxPools::PlayFlippingCard); }
 void SFXRepository::PlayCardMovedToFoundation() {
-  if (Sink* sink = CurrentSink()) sink->PlayCardMovedToFoundation();
+  Request(&Sink::PlayCardMovedToFoundation, SfxPools::PlayCardMovedToFoundation);
 }
-
-void SFXRepository::PlayReplenish() {
-  if (Sink* sink = CurrentSink()) sink->PlayReplenish();
+void SFXRepository::PlayReplenish() { Request(&Sink::PlayReplenish, SfxPools::PlayReplenish); }
+void SFXRepository::PlayShuffleCards() { Request(&Sink::PlayShuffleCards, SfxPools::PlayShuffleCards); }
+void SFXRepository::PlayDistributeCards() { Request(&Sink::PlayDistributeCards, SfxPools::PlayDistributeCards); }
+void SFXRepository::PlayRevealPilesTopCards() {
+  Request(&Sink::PlayRevealPilesTopCards, SfxPools::PlayRevealPilesTopCards);
 }
-
-void SFXRepository::PlayShuffleCards() {
-  if (Sink* sink = CurrentSink()) sink->PlayShuffleCards();
+void SFXRepository::PlayMagicWandClick() { Request(&Sink::PlayMagicWandClick, SfxPools::PlayMagicWandClick); }
+void SFXRepository::PlayMagicWandCardReveal() {
+  Request(&Sink::PlayMagicWandCardReveal, SfxPools::PlayMagicWandCardReveal);
 }
 
 }  // namespace game

@@ -2,24 +2,28 @@
 
 namespace game {
 
-// The sound effects the table asks for. The calls go to whichever player is installed; with none
-// installed the table is silent, so the table works before and without any sound at all.
+// The sound effects the game asks for, callable from anywhere. By default they play through the pooled
+// player (SfxPools: sixteen pools, one borrowed instance per play); a sink installed in its place hears
+// every request instead, which is how tests observe the order of sounds among the table's callbacks.
+// With no pooled player in the scene the requests are silent, so the table works without any sound.
 class SFXRepository {
  public:
-  // What plays the sounds.
+  // Where the requests go instead of the pooled player. Each request it does not care about is silent.
   class Sink {
    public:
     virtual ~Sink() = default;
-    virtual void PlayMovingCard() = 0;
-    virtual void PlayFlippingCard() = 0;
-    virtual void PlayCardMovedToFoundation() = 0;
-    // A player without a recycle sound stays silent for it.
+    virtual void PlayMovingCard() {}
+    virtual void PlayFlippingCard() {}
+    virtual void PlayCardMovedToFoundation() {}
     virtual void PlayReplenish() {}
-    // A player without a shuffle sound stays silent for it.
     virtual void PlayShuffleCards() {}
+    virtual void PlayDistributeCards() {}
+    virtual void PlayRevealPilesTopCards() {}
+    virtual void PlayMagicWandClick() {}
+    virtual void PlayMagicWandCardReveal() {}
   };
 
-  // nullptr silences the table again. The sink must outlive its installation.
+  // nullptr hands the requests back to the pooled player. The sink must outlive its installation.
   static void InstallSink(Sink* sink);
   static Sink* InstalledSink();
 
@@ -28,6 +32,10 @@ class SFXRepository {
   static void PlayCardMovedToFoundation();
   static void PlayReplenish();
   static void PlayShuffleCards();
+  static void PlayDistributeCards();
+  static void PlayRevealPilesTopCards();
+  static void PlayMagicWandClick();
+  static void PlayMagicWandCardReveal();
 };
 
 }  // namespace game

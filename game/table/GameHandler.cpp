@@ -15,7 +15,7 @@
 #include "game/animation/IEndGameAnimation.h"
 #include "game/animation/IGameScoreAnimation.h"
 #include "game/input/IInputGates.h"
-#include "game/resources/SfxPools.h"
+#include "game/resources/SFXRepository.h"
 #include "game/rules/AutoComplete.h"
 #include "game/rules/PlayerMovement.h"
 #include "game/rules/PlayerMovementHandler.h"
@@ -112,19 +112,19 @@ void GameHandler::PrepareGame() {
 
 void GameHandler::OnCardsPreparedToBeShuffled() {
   gameAnimation->ShuffleCards(
-      deck->GetAllCards(), [] { SfxPools::PlayShuffleCards(); }, [this] { OnCardsShuffled(); });
+      deck->GetAllCards(), [] { SFXRepository::PlayShuffleCards(); }, [this] { OnCardsShuffled(); });
 }
 
 void GameHandler::OnCardsShuffled() {
   if (cameraAnimation != nullptr) cameraAnimation->EnterIn2DMode();
   gameAnimation->DistributeCardsOnTable(
-      deck->GetAllCards(), *tableSpots->stock, PilesOf(*tableSpots), [] { SfxPools::PlayDistributeCards(); },
+      deck->GetAllCards(), *tableSpots->stock, PilesOf(*tableSpots), [] { SFXRepository::PlayDistributeCards(); },
       [this] { OnCardsDistributed(); });
 }
 
 void GameHandler::OnCardsDistributed() {
   gameAnimation->RevealTopPileCards(
-      PilesOf(*tableSpots), [] { SfxPools::PlayRevealPilesTopCards(); }, [this] { OnMatchReady(); });
+      PilesOf(*tableSpots), [] { SFXRepository::PlayRevealPilesTopCards(); }, [this] { OnMatchReady(); });
 }
 
 void GameHandler::OnMatchReady() {
@@ -294,9 +294,9 @@ void GameHandler::UseMagicWand(std::function<void()> animationEndAction) {
   }
   // The use is recorded only when the card lands; the count shown already includes it.
   SetMagicWandRemainingQuantity(MAX_MAGIC_WAND_USE - 1 - GetMagicWandUseQuantity());
-  SfxPools::PlayMagicWandClick();
+  SFXRepository::PlayMagicWandClick();
   gameScoreHandler->OnActivateMagicWand();
-  SfxPools::PlayMagicWandCardReveal();
+  SFXRepository::PlayMagicWandCardReveal();
   gameAnimation->ShowMagicWand(*card, *destination, FinishingAid([this, end = std::move(animationEndAction)] {
     SaveGame();
     if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetMagicWandEnabled(IsMagicWandAvailable());

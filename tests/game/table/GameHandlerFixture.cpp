@@ -6,10 +6,12 @@
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
 #include "scene/BuildMatch.h"
+#include "scene/resources/BuildResources.h"
 
 namespace game::testing {
 
 GameHandlerFixture::GameHandlerFixture() {
+  scene::BuildResources(runtime.GetScene());
   handler = &scene::BuildMatch(runtime.GetScene(), table, nullptr);
   handler->gameScreenViewHandler = &screens;
   handler->gameScreenEvents = &screens;
