@@ -13,9 +13,9 @@ void AutoComplete::StartAutoComplete(const Deck& deck, const TableSpots& tableSp
   for (Card* card : deck.GetAllCardsOrderedByValue()) {
     card->FlipUp();
     Foundation* foundation = GetFoundationToComplete(card->Suit, tableSpots.foundations);
-    // Claimed by the suit's first card, so that no other suit's cards are sent after it while it is still
-    // empty.
-    
+    // Every card is sent before any lands, so an empty foundation would still look free to the next suit
+    // unless the first card of this one claims it now.
+    foundation->SetSuit(card->Suit);
     // A card already home keeps its place and costs no time.
     if (card->GetTableSpot() == foundation) continue;
     foundation->SendCardToMe(*card, PlayerMovementType::AUTO_COMPLETE, card->GetTableSpot(), delay, nullptr);

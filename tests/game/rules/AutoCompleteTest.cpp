@@ -12,6 +12,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/animation/AnimationParams.h"
 #include "game/rules/PlayerMovement.h"
 #include "tests/game/support/TableFixture.h"
 
@@ -30,7 +31,6 @@ std::string CardName(int rank, std::string_view suit) {
 
 struct Arrival {
   std::string card;
-  std::string foundation;
   int frame;
 };
 
@@ -42,7 +42,7 @@ class AutoCompleteTest : public TableFixture {
     for (int i = 0; i < TableSpots::TOTAL_FOUNDATIONS; ++i) {
       Foundation& foundation = FoundationAt(i);
       foundation.SetOnCardAttachedListener([this, &foundation] {
-        arrivals.push_back({foundation.GetTopCard()->ToString(), foundation.Object().Name(), frame});
+        arrivals.push_back({foundation.GetTopCard()->ToString(), frame});
         if (AllFoundationsFull()) wonAtFrames.push_back(frame);
       });
     }
@@ -55,7 +55,7 @@ class AutoCompleteTest : public TableFixture {
     return true;
   }
 
-  // The suit's cards from the ace up to `rank`, face up on the foundation. Laying them is no arrival.
+  // The suit's cards from the ace up to `rank`, face up on the foundation before the run starts.
   void Home(Foundation& foundation, std::string_view suit, int rank) {
     for (int r = 1; r <= rank; ++r) Lay(foundation, {CardName(r, suit)}, 0);
   }
@@ -95,7 +95,8 @@ class TwentyCardsLeftTest : public AutoCompleteTest {
   TwentyCardsLeftTest() {
     const char* suits[] = {"SPADES", "HEARTS", "CLUBS", "DIAMONDS"};
     for (int i = 0; i < TableSpots::TOTAL_FOUNDATIONS; ++i) Home(FoundationAt(i), suits[i], 8);
-    // Built down in alternating colours, as a won table looks; the low spades lie under other suits.
+    // Built down in alternating colours, as a won table looks, so that most cards leave from under cards of
+    // a later suit.
     Lay(PileAt(0), {"KING SPADES", "QUEEN HEARTS", "JACK CLUBS", "TEN DIAMONDS", "NINE SPADES"}, 0);
     Lay(PileAt(1), {"KING HEARTS", "QUEEN CLUBS", "JACK DIAMONDS", "TEN SPADES", "NINE HEARTS"}, 0);
     Lay(PileAt(2), {"KING CLUBS", "QUEEN DIAMONDS", "JACK SPADES", "TEN HEARTS", "NINE CLUBS"}, 0);
@@ -128,7 +129,8 @@ TEST_F(TwentyCardsLeftTest, CardsFlySuitBySuitAceToKingOneIntervalApartSkippingT
   EXPECT_THAT(order, ElementsAreArray(expectedOrder));
   for (std::size_t k = 0; k < arrivals.size(); ++k) {
     SCOPED_TRACE(arrivals[k].card);
-    const double landing = AutoComplete::CARD_SEND_INTERVAL * static_cast<double>(k) + 0.2;
+    const double landing =
+        AutoComplete::CARD_SEND_INTERVAL * static_cast<double>(k) + AnimationParams::ANIMATION_DURATION;
     EXPECT_NEAR(arrivals[k].frame / 60.0, landing, 1.0 / 60.0);
   }
   RunFrames(60);
@@ -217,8 +219,11 @@ TEST_P(SuitClaimTest, EachSuitFillsItsOwnFoundationAndAnEmptyOneGoesToTheFirstSu
     pile = (pile + 1) % TableSpots::TOTAL_PILES;
   }
 
+  std::size_t cardsToSend = Deck::TOTAL_CARDS;
+  for (const ClaimCase::Built& built : claimCase.built) cardsToSend -= static_cast<std::size_t>(built.rank);
+
   Start();
-  RunFrames(60 * 8);
+  RunUntilArrivals(cardsToSend);
   for (int i = 0; i < TableSpots::TOTAL_FOUNDATIONS; ++i) {
     SCOPED_TRACE(FoundationAt(i).Object().Name());
     std::vector<std::string> expected;
