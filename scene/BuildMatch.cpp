@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
+#include "game/input/InputChecker.h"
 #include "game/rules/Solutioner.h"
 #include "game/table/GameHandler.h"
 #include "game/table/GameTimeController.h"
@@ -27,6 +28,7 @@ game::GameHandler& BuildMatch(engine::Scene& scene, const TableHandles& table,
   gameHandler.gameScoreHandler = table.gameScoreHandler;
   gameHandler.playerMovementHandler = table.playerMovementHandler;
   gameHandler.cameraAnimation = cameraAnimation;
+  gameHandler.inputGates = &game::InputChecker::Shared();
 
   scene.CreateObject("MatchLauncher").AddComponent<game::MatchLauncher>().gameHandler = &gameHandler;
   return gameHandler;

@@ -16,6 +16,7 @@
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
 #include "game/table/Waste.h"
+#include "scene/BuildCardInput.h"
 #include "scene/BuildScoreAndHistory.h"
 #include "scene/CardTemplate.h"
 #include "scene/TableArt.h"
@@ -138,6 +139,7 @@ TableHandles BuildTable(engine::Scene& scene, bool isRightHandedMode) {
   auto& solutioner = scene.CreateObject("Solutioner", &table).AddComponent<game::Solutioner>();
   solutioner.deck = &deck;
   solutioner.tableSpots = &spots;
+  BuildCardInput(solutioner);
   TableHandles handles{&deck, &gameAnimation, &spots};
   BuildScoreAndHistory(scene, table, handles);
   return handles;
