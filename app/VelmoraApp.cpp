@@ -18,6 +18,6 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   table_ = scene::BuildTable(scene);
   scene::BuildTableBackdrop(scene);
   // Until the main screen exists the table opens straight into play: the stored match, or a new deal.
-  game::GameHandler& gameHandler = scene::BuildMatch(scene, table_, camera.cameraAnimation);
-  scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>().gameHandler = &gameHandler;
+  gameHandler_ = &scene::BuildMatch(scene, table_, camera.cameraAnimation);
+  scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>().gameHandler = gameHandler_;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/platform/Runtime.h"
 #include "scene/TableHandles.h"
+
+namespace game {
+class GameHandler;
+}
 
 // The whole game as the executable runs it: the runtime in a window, the table, and the desktop shortcuts.
 // The end-to-end tests make one too and step its frames themselves.
@@ -13,9 +15,11 @@ class VelmoraApp {
 
   engine::Runtime& GetRuntime() { return runtime_; }
   const scene::TableHandles& Table() const { return table_; }
+  game::GameHandler& Match() { return *gameHandler_; }
   void Run() { runtime_.RunUntilQuit(); }
 
  private:
   engine::Runtime runtime_;
   scene::TableHandles table_;
+  game::GameHandler* gameHandler_ = nullptr;
 };
