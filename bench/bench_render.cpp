@@ -1,7 +1,7 @@
 // The CPU cost of one frame of the table: 200 sprites, an emitter keeping about 50 embers alive and 30
-// texts of the interface, updated and submitted, on the headless device and on OpenGL (SDL's offscreen driver without a display,
-// or a real or virtual X server). Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-// and read the medians.
+// texts of the interface, updated and submitted, on the headless device and on OpenGL (SDL's offscreen driver
+// without a display, or a real or virtual X server). Run with --benchmark_repetitions=5
+// --benchmark_report_aggregates_only=true and read the medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

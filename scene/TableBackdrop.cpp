@@ -26,8 +26,8 @@ void BuildTableBackdrop(engine::Scene& scene) {
   const glm::vec3 centre{TableLayout::CAMERA_POSITION.x, TableLayout::CAMERA_POSITION.y, BACKDROP_Z};
   for (int row = -TILES_EACH_SIDE; row <= TILES_EACH_SIDE; ++row) {
     for (int column = -TILES_EACH_SIDE; column <= TILES_EACH_SIDE; ++column) {
-      engine::SceneObject& piece = scene.CreateObject("Felt " + std::to_string(row) + "," + std::to_string(column),
-                                                      &backdrop.GetTransform());
+      engine::SceneObject& piece = scene.CreateObject(
+          "Felt " + std::to_string(row) + "," + std::to_string(column), &backdrop.GetTransform());
       piece.GetTransform().SetPosition(centre + glm::vec3(column * TILE_SIZE, row * TILE_SIZE, 0));
       auto& renderer = piece.AddComponent<engine::SpriteRenderer>();
       renderer.SetSprite(tile);

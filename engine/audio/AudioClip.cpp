@@ -70,8 +70,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
     Log::Warning("No readable sound file at \"" + file.string() + "\"");
     return nullptr;
   }
-  std::shared_ptr<AudioClip> clip =
-      FromBytes(file.stem().string(), std::move(*bytes), Quoted(file.string()));
+  std::shared_ptr<AudioClip> clip = FromBytes(file.stem().string(), std::move(*bytes), Quoted(file.string()));
   if (!clip) return nullptr;
   std::erase_if(clips, [](const auto& entry) { return entry.second.expired(); });
   clips[key] = clip;

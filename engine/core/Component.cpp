@@ -39,7 +39,9 @@ void Component::InvokeLater(const std::string& name, float delaySeconds, std::fu
   object_->GetScene().GetScheduler().Invoke(*this, name, delaySeconds, std::move(call));
 }
 
-void Component::CancelInvoke(const std::string& name) { object_->GetScene().GetScheduler().Cancel(*this, name); }
+void Component::CancelInvoke(const std::string& name) {
+  object_->GetScene().GetScheduler().Cancel(*this, name);
+}
 
 bool Component::IsInvoking(const std::string& name) const {
   return object_->GetScene().GetScheduler().IsInvoking(*this, name);

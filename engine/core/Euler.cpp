@@ -12,9 +12,7 @@ constexpr double PI = 3.14159265358979323846;
 double Radians(double degrees) { return degrees * PI / 180.0; }
 double Degrees(double radians) { return radians * 180.0 / PI; }
 
-glm::dquat AxisTurn(double degrees, const glm::dvec3& axis) {
-  return glm::angleAxis(Radians(degrees), axis);
-}
+glm::dquat AxisTurn(double degrees, const glm::dvec3& axis) { return glm::angleAxis(Radians(degrees), axis); }
 }  // namespace
 
 glm::quat QuatFromEuler(const glm::vec3& degrees) {

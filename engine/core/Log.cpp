@@ -32,9 +32,15 @@ void Log::ClearCaptured() { CapturedLines().clear(); }
 void Log::Write(Level level, std::string_view text) {
   std::string owned(text);
   switch (level) {
-    case Level::INFO: SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%s", owned.c_str()); break;
-    case Level::WARNING: SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", owned.c_str()); break;
-    case Level::ERROR: SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", owned.c_str()); break;
+    case Level::INFO:
+      SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%s", owned.c_str());
+      break;
+    case Level::WARNING:
+      SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", owned.c_str());
+      break;
+    case Level::ERROR:
+      SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", owned.c_str());
+      break;
   }
   auto& lines = CapturedLines();
   if (lines.size() >= MAX_CAPTURED_LINES) lines.erase(lines.begin(), lines.begin() + MAX_CAPTURED_LINES / 2);

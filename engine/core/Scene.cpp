@@ -120,7 +120,9 @@ void Scene::EndOfFrame() {
   live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
 }
 
-void Scene::RemoveRoot(Transform& root) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end()); }
+void Scene::RemoveRoot(Transform& root) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
+}
 
 void Scene::DestroyNow(SceneObject& object) {
   std::vector<SceneObject*> subtree;
@@ -145,7 +147,8 @@ void Scene::DestroyNow(SceneObject& object) {
   // Free children before parents: every pointer between them stays valid until the whole subtree is gone.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     SceneObject* doomed = *it;
-    auto owned = std::find_if(objects_.begin(), objects_.end(), [doomed](const auto& p) { return p.get() == doomed; });
+    auto owned =
+        std::find_if(objects_.begin(), objects_.end(), [doomed](const auto& p) { return p.get() == doomed; });
     if (owned != objects_.end()) objects_.erase(owned);
   }
 }

@@ -56,7 +56,8 @@ class SceneObject {
   friend class Transform;
 
   Component& Attach(std::unique_ptr<Component> component);
-  // Brings activeInHierarchy of this subtree up to date and runs the lifecycle hooks that the change calls for.
+  // Brings activeInHierarchy of this subtree up to date and runs the lifecycle hooks that the change calls
+  // for.
   void RefreshActivity();
   template <class T>
   void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;

@@ -80,12 +80,18 @@ void Scheduler::Tick() {
     const RoutineWait& wait = routine->handle.promise().wait;
     bool due = false;
     switch (wait.kind) {
-      case RoutineWait::Kind::NEXT_FRAME: due = routine->resumeAt < Time::FrameCount(); break;
-      case RoutineWait::Kind::SCALED_SECONDS: due = Time::SinceStart() + DUE_EPSILON >= routine->resumeAt; break;
+      case RoutineWait::Kind::NEXT_FRAME:
+        due = routine->resumeAt < Time::FrameCount();
+        break;
+      case RoutineWait::Kind::SCALED_SECONDS:
+        due = Time::SinceStart() + DUE_EPSILON >= routine->resumeAt;
+        break;
       case RoutineWait::Kind::UNSCALED_SECONDS:
         due = Time::UnscaledSinceStart() + DUE_EPSILON >= routine->resumeAt;
         break;
-      case RoutineWait::Kind::CONDITION: due = !wait.condition || wait.condition(); break;
+      case RoutineWait::Kind::CONDITION:
+        due = !wait.condition || wait.condition();
+        break;
     }
     if (due && routine->handle && !Resume(*routine)) Destroy(*routine);
   }
@@ -127,10 +133,18 @@ bool Scheduler::Resume(Running& routine) {
 void Scheduler::Arm(Running& routine) {
   const RoutineWait& wait = routine.handle.promise().wait;
   switch (wait.kind) {
-    case RoutineWait::Kind::NEXT_FRAME: routine.resumeAt = static_cast<double>(Time::FrameCount()); break;
-    case RoutineWait::Kind::SCALED_SECONDS: routine.resumeAt = Time::SinceStart() + wait.seconds; break;
-    case RoutineWait::Kind::UNSCALED_SECONDS: routine.resumeAt = Time::UnscaledSinceStart() + wait.seconds; break;
-    case RoutineWait::Kind::CONDITION: routine.resumeAt = NEXT_FRAME_MARK; break;
+    case RoutineWait::Kind::NEXT_FRAME:
+      routine.resumeAt = static_cast<double>(Time::FrameCount());
+      break;
+    case RoutineWait::Kind::SCALED_SECONDS:
+      routine.resumeAt = Time::SinceStart() + wait.seconds;
+      break;
+    case RoutineWait::Kind::UNSCALED_SECONDS:
+      routine.resumeAt = Time::UnscaledSinceStart() + wait.seconds;
+      break;
+    case RoutineWait::Kind::CONDITION:
+      routine.resumeAt = NEXT_FRAME_MARK;
+      break;
   }
 }
 

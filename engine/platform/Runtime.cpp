@@ -15,13 +15,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/UiAnimationBindings.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/HeadlessRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
-#include "engine/platform/UiAnimationBindings.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace engine {
@@ -118,13 +118,16 @@ Runtime::~Runtime() {
   renderer_.reset();
   uiRenderer_.reset();
   // Textures belong to the device, and the device to the window's context: free them in that order.
-  if (SpriteLoader::HasCurrent() && &SpriteLoader::Current() == sprites_.get()) SpriteLoader::SetCurrent(nullptr);
+  if (SpriteLoader::HasCurrent() && &SpriteLoader::Current() == sprites_.get())
+    SpriteLoader::SetCurrent(nullptr);
   sprites_.reset();
-  if (RenderDevice::HasCurrent() && &RenderDevice::Current() == device_.get()) RenderDevice::SetCurrent(nullptr);
+  if (RenderDevice::HasCurrent() && &RenderDevice::Current() == device_.get())
+    RenderDevice::SetCurrent(nullptr);
   device_.reset();
   if (AudioSystem::Current() == audio_.get()) AudioSystem::SetCurrent(nullptr);
   audio_.reset();
-  if (PhysicsWorld::HasCurrent() && &PhysicsWorld::Current() == physics_.get()) PhysicsWorld::SetCurrent(nullptr);
+  if (PhysicsWorld::HasCurrent() && &PhysicsWorld::Current() == physics_.get())
+    PhysicsWorld::SetCurrent(nullptr);
   physics_.reset();
   if (TweenEngine::HasCurrent() && &TweenEngine::Current() == tweens_.get()) TweenEngine::SetCurrent(nullptr);
   tweens_.reset();

@@ -66,7 +66,8 @@ class Runtime {
   void Advance(double seconds);
   void AdvanceFrames(int frames);
 
-  // Runs frames at the display's rate until the window closes or RequestQuit; flushes the store on the way out.
+  // Runs frames at the display's rate until the window closes or RequestQuit; flushes the store on the way
+  // out.
   void RunUntilQuit();
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const;

@@ -11,9 +11,10 @@
 namespace engine {
 
 void RegisterUiAnimationBindings() {
-  PropertyBinder::Register<glm::vec2>(PropertyBinder::ANCHORED_POSITION, [](SceneObject& object, glm::vec2 position) {
-    ui::RectTransform::Of(object).SetAnchoredPosition(position);
-  });
+  PropertyBinder::Register<glm::vec2>(PropertyBinder::ANCHORED_POSITION,
+                                      [](SceneObject& object, glm::vec2 position) {
+                                        ui::RectTransform::Of(object).SetAnchoredPosition(position);
+                                      });
   PropertyBinder::Register<float>(PropertyBinder::ALPHA, [](SceneObject& object, float alpha) {
     if (auto* group = object.Get<ui::CanvasGroup>()) {
       group->SetAlpha(alpha);

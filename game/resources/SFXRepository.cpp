@@ -32,7 +32,9 @@ void SFXRepository::PlayCardMovedToFoundation() {
 }
 void SFXRepository::PlayReplenish() { Request(&Sink::PlayReplenish, SfxPools::PlayReplenish); }
 void SFXRepository::PlayShuffleCards() { Request(&Sink::PlayShuffleCards, SfxPools::PlayShuffleCards); }
-void SFXRepository::PlayDistributeCards() { Request(&Sink::PlayDistributeCards, SfxPools::PlayDistributeCards); }
+void SFXRepository::PlayDistributeCards() {
+  Request(&Sink::PlayDistributeCards, SfxPools::PlayDistributeCards);
+}
 void SFXRepository::PlayRevealPilesTopCards() {
   Request(&Sink::PlayRevealPilesTopCards, SfxPools::PlayRevealPilesTopCards);
 }

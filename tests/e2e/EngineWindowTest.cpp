@@ -125,8 +125,8 @@ TEST_F(EngineWindowTest, DrawsEveryLayerInOrderATurnedCardEdgeOnAndTheInterface)
   const glm::vec4 face = PixelAt(frame, {-0.55f, 2.5f, 0});
   EXPECT_TRUE(IsCardWhite(face)) << "the face on the table: " << face.r << " " << face.g << " " << face.b;
   const glm::vec4 overlap = PixelAt(frame, {0.5f, 2.2f, 0});
-  EXPECT_TRUE(IsBackRed(overlap)) << "the dragged back covers the face where they overlap: " << overlap.r << " "
-                                  << overlap.g << " " << overlap.b;
+  EXPECT_TRUE(IsBackRed(overlap)) << "the dragged back covers the face where they overlap: " << overlap.r
+                                  << " " << overlap.g << " " << overlap.b;
   const glm::vec4 edgeOn = PixelAt(frame, {0.5f, -1.2f, 0});
   EXPECT_FALSE(IsCardWhite(edgeOn)) << "a card turned a quarter turn shows no face";
 

@@ -2,53 +2,26 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/VelmoraApp.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/Screenshot.h"
-#include "engine/tween/TweenEngine.h"
 #include "game/rules/Solutioner.h"
 #include "game/table/Card.h"
-#include "game/table/Deck.h"
 #include "game/table/GameHandler.h"
 #include "game/table/Stock.h"
 #include "game/table/TableSpot.h"
 #include "game/table/TableSpots.h"
-#include "game/table/Waste.h"
+#include "tests/e2e/WindowMatch.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
 
-engine::Runtime::Options WindowOptions(const engine::TemporaryFolder& folder) {
-  engine::Runtime::Options options;
-  options.mode = engine::Runtime::Mode::WINDOW;
-  options.preferencesFile = folder.Path() / "preferences.db";
-  return options;
-}
-
 // The player's mouse in a real window: only real SDL mouse events, at the screen points of cards and spots.
 class MouseDragTest : public ::testing::Test {
  protected:
-  MouseDragTest() : app_(WindowOptions(folder_)) {}
-
-  bool Settled() {
-    if (!app_.Match().IsReadyForPlayerAction()) return false;
-    for (game::Card* card : app_.Table().deck->GetAllCards()) {
-      if (engine::TweenEngine::Current().IsTweening(&card->GetTransform())) return false;
-    }
-    return game::Stock::StockEnable() && game::Waste::WasteEnable();
-  }
-
-  void WaitUntilSettled() {
-    for (int frame = 0; frame < 3600 && !Settled(); ++frame) Frame();
-    ASSERT_TRUE(Settled()) << "the table did not come to rest";
-    // The input gates count real time between touches.
-    SDL_Delay(600);
-    Frame();
-  }
+  MouseDragTest() : app_(e2e::WindowOptions(folder_.Path() / "preferences.db")) {}
 
   void Frame() { app_.GetRuntime().Frame(1.0 / 60.0); }
 
@@ -99,13 +72,13 @@ class MouseDragTest : public ::testing::Test {
 };
 
 TEST_F(MouseDragTest, DraggingTheTippedCardWithTheMouseMovesItWhereTheTipSays) {
-  WaitUntilSettled();
+  e2e::WaitUntilAtRest(app_);
   game::TableSpot* destination = nullptr;
   std::vector<game::Card*> tip = app_.Match().solutioner->FindTip(destination);
   // Draw until the table offers a move, as a player would.
   for (int draws = 0; draws < 30 && (tip.empty() || destination == nullptr); ++draws) {
     app_.Table().tableSpots->stock->OnBuyCard();
-    WaitUntilSettled();
+    e2e::WaitUntilAtRest(app_);
     tip = app_.Match().solutioner->FindTip(destination);
   }
   ASSERT_FALSE(tip.empty()) << "no move on this table";
@@ -116,11 +89,11 @@ TEST_F(MouseDragTest, DraggingTheTippedCardWithTheMouseMovesItWhereTheTipSays) {
   // The lead card's top strip is what shows of it when others lie on it.
   const glm::vec3 grab = lead.GetTransform().Position() + glm::vec3(0, 0.8f, 0);
   Drag(grab, destination->GetAttachingCardPosition());
-  WaitUntilSettled();
-  ASSERT_TRUE(engine::Screenshot::Capture(app_.GetRuntime().Device(),
-                                          std::filesystem::path(VELMORA_SCREENSHOT_DIR) / "mouse_drag.png"));
+  e2e::WaitUntilAtRest(app_);
+  e2e::SaveScreenshot(app_, "mouse_drag.png");
 
-  EXPECT_EQ(lead.GetTableSpot(), destination) << lead.ToString() << " did not reach " << destination->Object().Name();
+  EXPECT_EQ(lead.GetTableSpot(), destination)
+      << lead.ToString() << " did not reach " << destination->Object().Name();
   EXPECT_NE(lead.GetTableSpot(), origin);
   EXPECT_TRUE(lead.IsFacedUp());
   const std::vector<game::Card*> cards = destination->GetAllAttachedCards();

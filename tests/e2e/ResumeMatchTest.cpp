@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/VelmoraApp.h"
-#include "engine/tween/TweenEngine.h"
 #include "game/rules/PlayerMovementHandler.h"
 #include "game/scoring/GameScoreHandler.h"
 #include "game/table/Card.h"
@@ -14,7 +13,7 @@
 #include "game/table/Stock.h"
 #include "game/table/TableSnapshot.h"
 #include "game/table/TableSpots.h"
-#include "game/table/Waste.h"
+#include "tests/e2e/WindowMatch.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -24,26 +23,7 @@ namespace {
 class ResumeMatchTest : public ::testing::Test {
  protected:
   std::unique_ptr<VelmoraApp> Launch() {
-    engine::Runtime::Options options;
-    options.mode = engine::Runtime::Mode::WINDOW;
-    options.preferencesFile = folder_.Path() / "preferences.db";
-    return std::make_unique<VelmoraApp>(options);
-  }
-
-  static bool Settled(VelmoraApp& app) {
-    if (!app.Match().IsReadyForPlayerAction()) return false;
-    for (game::Card* card : app.Table().deck->GetAllCards()) {
-      if (engine::TweenEngine::Current().IsTweening(&card->GetTransform())) return false;
-    }
-    return game::Stock::StockEnable() && game::Waste::WasteEnable();
-  }
-
-  static void WaitUntilSettled(VelmoraApp& app) {
-    for (int frame = 0; frame < 3600 && !Settled(app); ++frame) app.GetRuntime().Frame(1.0 / 60.0);
-    ASSERT_TRUE(Settled(app)) << "the table did not come to rest";
-    // The input gates count real time between actions.
-    SDL_Delay(600);
-    app.GetRuntime().Frame(1.0 / 60.0);
+    return std::make_unique<VelmoraApp>(e2e::WindowOptions(folder_.Path() / "preferences.db"));
   }
 
   static void PressKey(VelmoraApp& app, SDL_Keycode key) {
@@ -72,15 +52,15 @@ TEST_F(ResumeMatchTest, AMatchPlayedByKeysComesBackExactlyAfterTheWindowCloses) 
   int wandClicks = 0;
   {
     std::unique_ptr<VelmoraApp> app = Launch();
-    WaitUntilSettled(*app);
+    e2e::WaitUntilAtRest(*app);
     const std::size_t stockCards = app->Table().tableSpots->stock->GetAllAttachedCards().size();
     PressKey(*app, SDLK_d);  // a draw
-    WaitUntilSettled(*app);
+    e2e::WaitUntilAtRest(*app);
     EXPECT_EQ(app->Table().tableSpots->stock->GetAllAttachedCards().size(), stockCards - 1) << "the draw key";
     PressKey(*app, SDLK_t);  // a tip, which is charged
-    WaitUntilSettled(*app);
+    e2e::WaitUntilAtRest(*app);
     PressKey(*app, SDLK_w);  // the magic wand plays a hidden card
-    WaitUntilSettled(*app);
+    e2e::WaitUntilAtRest(*app);
     EXPECT_EQ(app->Match().MagicWandClicks, 1) << "the wand key";
 
     before = game::TableSnapshot::Take(*app->Table().tableSpots);
@@ -92,7 +72,7 @@ TEST_F(ResumeMatchTest, AMatchPlayedByKeysComesBackExactlyAfterTheWindowCloses) 
   }  // the window closes mid-match
 
   std::unique_ptr<VelmoraApp> again = Launch();
-  WaitUntilSettled(*again);
+  e2e::WaitUntilAtRest(*again);
   EXPECT_EQ(game::TableSnapshot::Take(*again->Table().tableSpots), before);
   EXPECT_EQ(game::Deck::GameSeed(), seed);
   EXPECT_EQ(again->Table().gameScoreHandler->GetCurrentScore(), score);
@@ -105,7 +85,7 @@ TEST_F(ResumeMatchTest, AMatchPlayedByKeysComesBackExactlyAfterTheWindowCloses) 
   };
   ASSERT_EQ(wandUses(), 1u);
   PressKey(*again, SDLK_z);  // undo takes the wand's card back
-  WaitUntilSettled(*again);
+  e2e::WaitUntilAtRest(*again);
   EXPECT_EQ(wandUses(), 0u) << "an undone wand move gives its use back";
   EXPECT_TRUE(again->Match().IsMagicWandAvailable());
 }

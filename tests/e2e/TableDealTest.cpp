@@ -2,69 +2,37 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/VelmoraApp.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/Screenshot.h"
-#include "engine/tween/TweenEngine.h"
 #include "game/table/Card.h"
-#include "game/table/Deck.h"
 #include "game/table/Pile.h"
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
+#include "tests/e2e/WindowMatch.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
 
-engine::Runtime::Options WindowOptions(const engine::TemporaryFolder& folder) {
-  engine::Runtime::Options options;
-  options.mode = engine::Runtime::Mode::WINDOW;
-  options.preferencesFile = folder.Path() / "preferences.db";
-  return options;
-}
-
-// The launch deal as the player sees it: the real app in a real window, stepped until the table is dealt.
+// The launch deal as the player sees it: the real app in a real window, stepped until the table is at rest.
 class TableDealTest : public ::testing::Test {
  protected:
-  TableDealTest() : app_(WindowOptions(folder_)) {}
-
-  bool TableIsDealt() const {
-    const scene::TableHandles& table = app_.Table();
-    if (table.deck->AreThereDettachedCards()) return false;
-    for (game::Card* card : table.deck->GetAllCards()) {
-      if (engine::TweenEngine::Current().IsTweening(&card->GetTransform())) return false;
-    }
-    for (game::Pile* pile : table.Piles()) {
-      if (pile->GetTopCard() == nullptr || !pile->GetTopCard()->IsFacedUp()) return false;
-    }
-    return true;
-  }
-
-  void RunUntilDealt() {
-    for (int frame = 0; frame < 3600 && !TableIsDealt(); ++frame) app_.GetRuntime().Frame(1.0 / 60.0);
-    ASSERT_TRUE(TableIsDealt()) << "the deal did not finish";
-    app_.GetRuntime().AdvanceFrames(2);
-  }
+  TableDealTest() : app_(e2e::WindowOptions(folder_.Path() / "preferences.db")) {}
 
   // Whether the last frame drew this card's named side with its centre where the card lies.
   ::testing::AssertionResult DrawnWhereItLies(const game::Card& card, const std::string& side) {
     const glm::vec3 expected = engine::Camera::Main()->WorldToScreenPoint(card.GetTransform().Position());
     for (const engine::DrawnSprite& drawn : app_.GetRuntime().Renderer().LastFrameSprites()) {
       if (drawn.objectName != side || drawn.spriteName.empty()) continue;
-      const glm::vec2 centre(drawn.screenRect.x + drawn.screenRect.z / 2, drawn.screenRect.y + drawn.screenRect.w / 2);
+      const glm::vec2 centre(drawn.screenRect.x + drawn.screenRect.z / 2,
+                             drawn.screenRect.y + drawn.screenRect.w / 2);
       if (glm::distance(centre, glm::vec2(expected)) < 1.5f) return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << card.ToString() << " " << side << " not drawn at " << expected.x << ","
-                                         << expected.y;
-  }
-
-  void Screenshot(const std::string& name) {
-    const auto file = std::filesystem::path(VELMORA_SCREENSHOT_DIR) / name;
-    ASSERT_TRUE(engine::Screenshot::Capture(app_.GetRuntime().Device(), file));
+    return ::testing::AssertionFailure()
+           << card.ToString() << " " << side << " not drawn at " << expected.x << "," << expected.y;
   }
 
   engine::TemporaryFolder folder_;
@@ -72,8 +40,8 @@ class TableDealTest : public ::testing::Test {
 };
 
 TEST_F(TableDealTest, TwentyEightPileCardsAndTheStockAreDrawnWhereTheSceneLaysThem) {
-  RunUntilDealt();
-  Screenshot("table_dealt_portrait.png");
+  e2e::WaitUntilAtRest(app_);
+  e2e::SaveScreenshot(app_, "table_dealt_portrait.png");
 
   const scene::TableHandles& table = app_.Table();
   int pileCards = 0;
@@ -93,14 +61,14 @@ TEST_F(TableDealTest, TwentyEightPileCardsAndTheStockAreDrawnWhereTheSceneLaysTh
 }
 
 TEST_F(TableDealTest, TheDealtTableStaysOnScreenInALandscapeWindow) {
-  RunUntilDealt();
+  e2e::WaitUntilAtRest(app_);
   SDL_SetWindowSize(app_.GetRuntime().GetWindow()->Handle(), 1280, 720);
   // Wait until the drawable has taken the new shape, then for a frame drawn at it.
   for (int frame = 0; frame < 600 && app_.GetRuntime().Device().DrawableSize().x <= 720; ++frame) {
     app_.GetRuntime().Frame(1.0 / 60.0);
   }
   app_.GetRuntime().AdvanceFrames(2);
-  Screenshot("table_dealt_landscape.png");
+  e2e::SaveScreenshot(app_, "table_dealt_landscape.png");
 
   const glm::vec2 screen(app_.GetRuntime().Device().DrawableSize());
   ASSERT_GT(screen.x, screen.y) << "the window did not turn landscape";

@@ -31,8 +31,9 @@ bool IsDamagedCopyName(const std::string& name) {
   }
   const std::string rest = stamp.substr(15);
   if (rest.empty()) return true;
-  return rest.size() >= 2 && rest[0] == '-' &&
-         std::all_of(rest.begin() + 1, rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  return rest.size() >= 2 && rest[0] == '-' && std::all_of(rest.begin() + 1, rest.end(), [](char c) {
+           return std::isdigit(static_cast<unsigned char>(c));
+         });
 }
 
 std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
