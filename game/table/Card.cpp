@@ -4,11 +4,13 @@
 
 #include "engine/core/Euler.h"
 #include "engine/core/SceneObject.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/resources/PoolingObject.h"
 #include "game/rules/PlayerMovementType.h"
 #include "game/table/CardHighlighter.h"
 #include "game/table/LayerName.h"
@@ -163,6 +165,19 @@ void Card::Clear() {
   SetBackAlpha(1.0f);
   tableSpot_ = nullptr;
   engine::Tweens().Kill(&GetTransform(), false);
+  ReturnPooledEffect();
+}
+
+void Card::ReturnPooledEffect() {
+  // An ember effect burning on the card is a pooled object lent to it: the pool takes it back with the card.
+  auto* effect = Object().FindInChildren<engine::ParticleEmitter>(true);
+  for (engine::Transform* up = effect != nullptr ? &effect->GetTransform() : nullptr;
+       up != nullptr && up != &GetTransform(); up = up->Parent()) {
+    if (auto* pooled = up->Object().Get<PoolingObject>()) {
+      pooled->Disable();
+      return;
+    }
+  }
 }
 
 Card& Card::Clone() const {

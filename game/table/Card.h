@@ -107,6 +107,7 @@ class Card : public engine::Component {
   void OnFirstFrame() override;
 
  private:
+  void ReturnPooledEffect();
   friend class Deck;
 
   engine::SpriteRenderer* face_ = nullptr;
