@@ -187,7 +187,6 @@ void Runtime::RunUntilQuit() {
       if (spent < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
     }
   }
-  store_->Flush();
 }
 
 bool Runtime::QuitRequested() const { return quitRequested_ || input_->QuitRequested(); }
@@ -196,7 +195,6 @@ void Runtime::PollEvents() {
   input_->BeginFrame();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) input_->HandleEvent(event);
-  if (input_->QuitRequested()) store_->Flush();
 }
 
 void Runtime::Render() {

@@ -66,8 +66,8 @@ class Runtime {
   void Advance(double seconds);
   void AdvanceFrames(int frames);
 
-  // Runs frames at the display's rate until the window closes or RequestQuit; flushes the store on the way
-  // out.
+  // Runs frames at the display's rate until the window closes or RequestQuit. The store is flushed when the
+  // runtime ends, after the scene has torn down, so its components' last writes are kept too.
   void RunUntilQuit();
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const;

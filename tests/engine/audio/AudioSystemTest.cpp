@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerDevice.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/SteppedFrames.h"
 
 namespace engine {
 namespace {
@@ -21,13 +22,7 @@ class AudioSystemTest : public ::testing::Test {
     Time::Reset();
     Log::ClearCaptured();
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      Time::BeginFrame(Time::FRAME_SECONDS);
-      scene.RunFrameCalls();
-      scene.EndOfFrame();
-    }
-  }
+  void Frames(int count) { testing::StepObjectFrames(scene, count); }
   AudioSource& MakeSource(const std::string& name, double seconds, bool loop = false) {
     auto& source = scene.CreateObject(name).AddComponent<AudioSource>();
     source.SetClip(SineClip(name, seconds));

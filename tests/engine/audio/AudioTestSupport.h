@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "tests/support/SteppedFrames.h"
 
 namespace engine::testing {
 
@@ -64,14 +65,7 @@ class HeadlessAudioTest : public ::testing::Test {
     Time::Reset();
     Log::ClearCaptured();
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      Time::BeginFrame(Time::FRAME_SECONDS);
-      scene.RunFrameCalls();
-      scene.RunScheduler();
-      scene.EndOfFrame();
-    }
-  }
+  void Frames(int count) { StepObjectFrames(scene, count); }
   std::vector<AudioEvent> RecordedEvents() const {
     std::vector<AudioEvent> events;
     for (const AudioRecordEntry& entry : audio.Record()) events.push_back(entry.event);

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "tests/support/SteppedFrames.h"
 
 namespace engine {
 namespace {
@@ -23,12 +24,7 @@ struct Recorder : Component {
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { Time::Reset(); }
-  void Frame() {
-    Time::BeginFrame(Time::FRAME_SECONDS);
-    scene.RunFrameCalls();
-    scene.RunScheduler();
-    scene.EndOfFrame();
-  }
+  void Frame() { testing::StepObjectFrame(scene); }
   std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
   Scene scene;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "tests/support/SteppedFrames.h"
 
 namespace engine {
 namespace {
@@ -13,14 +14,7 @@ class SchedulerTest : public ::testing::Test {
  protected:
   void SetUp() override { Time::Reset(); }
   void TearDown() override { Time::Reset(); }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      Time::BeginFrame(Time::FRAME_SECONDS);
-      scene.RunFrameCalls();
-      scene.RunScheduler();
-      scene.EndOfFrame();
-    }
-  }
+  void Frames(int count) { testing::StepObjectFrames(scene, count); }
   Scene scene;
   SceneObject& object = scene.CreateObject("host");
   Host& host = object.AddComponent<Host>();

@@ -15,6 +15,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/SteppedFrames.h"
 
 namespace engine::testing {
 
@@ -59,10 +60,7 @@ class HeadlessRenderFixture : public ::testing::Test {
 
   // One frame of the headless runtime: the components' frame calls, then the drawing.
   void Frame() {
-    Time::BeginFrame(Time::FRAME_SECONDS);
-    scene.RunFrameCalls();
-    scene.RunScheduler();
-    scene.EndOfFrame();
+    StepObjectFrame(scene);
     renderer.RenderFrame();
   }
 

@@ -30,7 +30,7 @@ class Camera;
 namespace game::testing {
 
 // The real table, built by the scene code on the headless runtime and seen by a camera placed as the app
-// places it. Sounds go to a recording sink; nothing is recorded or scored until a test asks for it.
+// places it, with the scene's own movement history and score keeper. Sounds go to a recording sink.
 class TableFixture : public ::testing::Test {
  protected:
   TableFixture();
