@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "game/input/IInputGates.h"
+#include "game/resources/SFXRepository.h"
 #include "game/table/GameHandler.h"
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
@@ -16,12 +17,15 @@ void DesktopMatchKeys::OnFrame() {
   } else if (input.KeyDown(SDLK_w)) {
     UseMagicWand();
   } else if (input.KeyDown(SDLK_z)) {
+    game::SFXRepository::PlayUndoClick();
     gameHandler->UseUndo();
   } else if (input.KeyDown(SDLK_a)) {
     if (gameHandler->IsAutoCompleteAvailable()) gameHandler->StartAutoComplete();
   } else if (input.KeyDown(SDLK_n)) {
+    game::SFXRepository::PlayGenericButtonClick();
     gameHandler->NewGame();
   } else if (input.KeyDown(SDLK_r)) {
+    game::SFXRepository::PlayGenericButtonClick();
     gameHandler->RestartGame();
   } else if (input.KeyDown(SDLK_d)) {
     gameHandler->tableSpots->stock->OnBuyCard();
@@ -30,7 +34,11 @@ void DesktopMatchKeys::OnFrame() {
 
 void DesktopMatchKeys::UseTip() {
   CloseInput();
-  gameHandler->UseTip([this] { OpenInput(); });
+  game::SFXRepository::PlayTipClick();
+  gameHandler->UseTip([this] {
+    OpenInput();
+    game::SFXRepository::PlayTipAnimationEnd();
+  });
 }
 
 void DesktopMatchKeys::UseMagicWand() {
@@ -38,6 +46,7 @@ void DesktopMatchKeys::UseMagicWand() {
   ++gameHandler->MagicWandClicks;
   if (!gameHandler->IsMagicWandAvailable()) return;
   CloseInput();
+  game::SFXRepository::PlayMagicWandClick();
   gameHandler->UseMagicWand([this] { OpenInput(); });
 }
 

@@ -7,8 +7,8 @@ class GameHandler;
 }
 
 // The game screen's tools on the keyboard: T tip, W magic wand, Z or Ctrl+Z undo, A auto-complete,
-// N new game, R restart, D draw from the stock. A key does what its button does, under the same
-// conditions: nothing while the table is busy or input is closed.
+// N new game, R restart, D draw from the stock. A key does what its button does, with the button's sound,
+// under the same conditions: nothing while the table is busy or input is closed.
 class DesktopMatchKeys : public engine::Component {
  public:
   // Set in the scene.

@@ -13,11 +13,11 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   engine::Scene& scene = runtime_.GetScene();
   const scene::CameraRig camera = scene::BuildCameraRig(scene);
   scene.CreateObject("Desktop Shortcuts").AddComponent<DesktopShortcuts>();
-  scene::BuildResources(scene);
+  const scene::ResourceHandles resources = scene::BuildResources(scene);
 
   table_ = scene::BuildTable(scene);
   scene::BuildTableBackdrop(scene);
   // Until the main screen exists the table opens straight into play: the stored match, or a new deal.
-  gameHandler_ = &scene::BuildMatch(scene, table_, camera.cameraAnimation);
+  gameHandler_ = &scene::BuildMatch(scene, table_, camera.cameraAnimation, resources.songRepository);
   scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>().gameHandler = gameHandler_;
 }

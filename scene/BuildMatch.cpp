@@ -12,7 +12,7 @@
 namespace scene {
 
 game::GameHandler& BuildMatch(engine::Scene& scene, const TableHandles& table,
-                              game::CameraAnimation* cameraAnimation) {
+                              game::CameraAnimation* cameraAnimation, game::SongRepository* songRepository) {
   engine::SceneObject* solutionerObject = scene.Find("Solutioner");
   if (solutionerObject == nullptr || solutionerObject->Get<game::Solutioner>() == nullptr)
     throw std::logic_error("BuildMatch needs the table's move finder: build the table first");
@@ -30,7 +30,9 @@ game::GameHandler& BuildMatch(engine::Scene& scene, const TableHandles& table,
   gameHandler.cameraAnimation = cameraAnimation;
   gameHandler.inputGates = &game::InputChecker::Shared();
 
-  scene.CreateObject("MatchLauncher").AddComponent<game::MatchLauncher>().gameHandler = &gameHandler;
+  auto& launcher = scene.CreateObject("MatchLauncher").AddComponent<game::MatchLauncher>();
+  launcher.gameHandler = &gameHandler;
+  launcher.songRepository = songRepository;
   return gameHandler;
 }
 

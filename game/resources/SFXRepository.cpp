@@ -42,5 +42,18 @@ void SFXRepository::PlayMagicWandClick() { Request(&Sink::PlayMagicWandClick, Sf
 void SFXRepository::PlayMagicWandCardReveal() {
   Request(&Sink::PlayMagicWandCardReveal, SfxPools::PlayMagicWandCardReveal);
 }
+void SFXRepository::PlayGenericButtonClick() {
+  Request(&Sink::PlayGenericButtonClick, SfxPools::PlayGenericButtonClick);
+}
+void SFXRepository::PlayShowHideLayeredScreen() {
+  Request(&Sink::PlayShowHideLayeredScreen, SfxPools::PlayShowHideLayeredScreen);
+}
+void SFXRepository::PlayTipClick() { Request(&Sink::PlayTipClick, SfxPools::PlayTipClick); }
+void SFXRepository::PlayTipAnimationEnd() {
+  Request(&Sink::PlayTipAnimationEnd, SfxPools::PlayTipAnimationEnd);
+}
+void SFXRepository::PlayUndoClick() { Request(&Sink::PlayUndoClick, SfxPools::PlayUndoClick); }
+
+void SFXRepository::EnableAudio(bool enabled) { SfxPools::EnableAudio(enabled); }
 
 }  // namespace game

@@ -21,6 +21,11 @@ class SFXRepository {
     virtual void PlayRevealPilesTopCards() {}
     virtual void PlayMagicWandClick() {}
     virtual void PlayMagicWandCardReveal() {}
+    virtual void PlayGenericButtonClick() {}
+    virtual void PlayShowHideLayeredScreen() {}
+    virtual void PlayTipClick() {}
+    virtual void PlayTipAnimationEnd() {}
+    virtual void PlayUndoClick() {}
   };
 
   // nullptr hands the requests back to the pooled player. The sink must outlive its installation.
@@ -36,6 +41,14 @@ class SFXRepository {
   static void PlayRevealPilesTopCards();
   static void PlayMagicWandClick();
   static void PlayMagicWandCardReveal();
+  static void PlayGenericButtonClick();
+  static void PlayShowHideLayeredScreen();
+  static void PlayTipClick();
+  static void PlayTipAnimationEnd();
+  static void PlayUndoClick();
+
+  // The user's sound-effects switch; it holds for the pooled player whether or not a sink listens.
+  static void EnableAudio(bool enabled);
 };
 
 }  // namespace game

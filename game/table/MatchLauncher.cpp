@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "game/resources/SongRepository.h"
 #include "game/settings/SavedGame.h"
 #include "game/table/GameHandler.h"
 
@@ -14,6 +16,13 @@ void MatchLauncher::OnFirstFrame() {
     gameHandler->StartSavedGame(*savedGame);
   } else {
     gameHandler->StartGame();
+  }
+  if (songRepository != nullptr) {
+    if (engine::Random::Range(0, 2) == 0) {
+      songRepository->PlaySong1();
+    } else {
+      songRepository->PlaySong2();
+    }
   }
   SetEnabled(false);
 }

@@ -12,12 +12,8 @@ namespace e2e {
 // The real app in a real window on a preferences file of the test's own.
 engine::Runtime::Options WindowOptions(const std::filesystem::path& preferencesFile);
 
-// The match is ready for the player and nothing moves: no card held or flying, no tween on a card, the stock
-// and waste open, and every pile's top card (if any) face up.
-bool TableAtRest(VelmoraApp& app);
-
-// Steps frames until the table is at rest, with a generous limit, then lets the input gates' real-time
-// intervals pass so that the next action is accepted.
+// Waits, stepping frames, until the table is at rest and the input gates accept the next action; fails the
+// test when it does not come to rest.
 void WaitUntilAtRest(VelmoraApp& app);
 
 void SaveScreenshot(VelmoraApp& app, const std::string& fileName);

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "app/VelmoraApp.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
+#include "tests/scenario/TableRest.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+// The whole app on the headless runtime, heard through the audio system's record: the pooled sounds and
+// the music play as they would through a sound card.
+class DesktopKeySoundsTest : public ::testing::Test {
+ protected:
+  DesktopKeySoundsTest() : app_(Options(folder_.Path() / "preferences.db")) {}
+
+  static engine::Runtime::Options Options(const std::filesystem::path& preferencesFile) {
+    engine::Runtime::Options options;
+    options.mode = engine::Runtime::Mode::HEADLESS;
+    options.preferencesFile = preferencesFile;
+    return options;
+  }
+
+  void Frame() { app_.GetRuntime().Frame(engine::Time::FRAME_SECONDS); }
+
+  // The key goes through SDL's own queue, as a keyboard's would.
+  void PressKey(SDL_Keycode key) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.key.keysym.sym = key;
+      SDL_PushEvent(&event);
+      Frame();
+    }
+  }
+
+  // The clips started since `from` (an index into the record), with the frame each started in.
+  std::vector<std::string> ClipsPlayedSince(std::size_t from, double* firstTime = nullptr,
+                                            double* lastTime = nullptr) {
+    const std::vector<engine::AudioRecordEntry>& record = app_.GetRuntime().Audio().Record();
+    std::vector<std::string> clips;
+    for (std::size_t i = from; i < record.size(); ++i) {
+      if (record[i].event != engine::AudioEvent::PLAY) continue;
+      if (clips.empty() && firstTime != nullptr) *firstTime = record[i].time;
+      if (lastTime != nullptr) *lastTime = record[i].time;
+      clips.push_back(record[i].clipName);
+    }
+    return clips;
+  }
+
+  std::size_t RecordSize() { return app_.GetRuntime().Audio().Record().size(); }
+
+  engine::TemporaryFolder folder_;
+  VelmoraApp app_;
+};
+
+TEST_F(DesktopKeySoundsTest, TheOpeningMatchShufflesDealsRevealsAndStartsASong) {
+  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  std::vector<std::string> played = ClipsPlayedSince(0);
+  std::erase_if(played, [](const std::string& clip) { return clip.find("card_") != std::string::npos; });
+  ASSERT_EQ(played.size(), 4u) << ::testing::PrintToString(played);
+  EXPECT_TRUE(played[0] == "song_1" || played[0] == "song_2") << played[0];
+  EXPECT_EQ(played[1], "shuffle");
+  EXPECT_EQ(played[2], "deal");
+  EXPECT_EQ(played[3], "reveal_piles");
+}
+
+struct KeySound {
+  SDL_Keycode key;
+  std::vector<std::string> inTheKeysFrame;
+};
+
+class DesktopKeyClickTest : public DesktopKeySoundsTest, public ::testing::WithParamInterface<KeySound> {};
+
+// A key does what its button does, with the button's click in the frame it is accepted.
+TEST_P(DesktopKeyClickTest, TheKeyClicksInTheFrameItIsAccepted) {
+  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  const std::size_t mark = RecordSize();
+  double first = 0;
+  double last = 0;
+  PressKey(GetParam().key);
+  std::vector<std::string> played = ClipsPlayedSince(mark, &first, &last);
+  std::erase_if(played, [](const std::string& clip) { return clip.find("card_") != std::string::npos; });
+  EXPECT_EQ(played, GetParam().inTheKeysFrame);
+  EXPECT_EQ(first, last) << "the clicks came in different frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DesktopKeyClickTest,
+    ::testing::Values(KeySound{SDLK_t, {"tip_click"}}, KeySound{SDLK_z, {"undo_click"}},
+                      KeySound{SDLK_n, {"button_click"}}, KeySound{SDLK_r, {"button_click"}},
+                      // The wand's press, then the found move's second click and its reveal, at once.
+                      KeySound{SDLK_w, {"wand_click", "wand_click", "wand_reveal"}}),
+    [](const ::testing::TestParamInfo<KeySound>& info) {
+      return std::string(SDL_GetKeyName(info.param.key));
+    });
+
+TEST_F(DesktopKeySoundsTest, TheTipEndsWithItsSoundWhenTheTableOpensAgain) {
+  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  PressKey(SDLK_t);
+  const std::size_t mark = RecordSize();
+  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  std::vector<std::string> played = ClipsPlayedSince(mark);
+  std::erase_if(played, [](const std::string& clip) { return clip.find("card_") != std::string::npos; });
+  EXPECT_EQ(played, std::vector<std::string>{"tip_end"});
+}
+
+}  // namespace
