@@ -7,7 +7,8 @@
 
 #include "app/VelmoraApp.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Time.h"
+#include "tests/scenario/AppOptions.h"
+#include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -17,28 +18,7 @@ namespace {
 // the music play as they would through a sound card.
 class DesktopKeySoundsTest : public ::testing::Test {
  protected:
-  DesktopKeySoundsTest() : app_(Options(folder_.Path() / "preferences.db")) {}
-
-  static engine::Runtime::Options Options(const std::filesystem::path& preferencesFile) {
-    engine::Runtime::Options options;
-    options.mode = engine::Runtime::Mode::HEADLESS;
-    options.preferencesFile = preferencesFile;
-    return options;
-  }
-
-  void Frame() { app_.GetRuntime().Frame(engine::Time::FRAME_SECONDS); }
-
-  // The key goes through SDL's own queue, as a keyboard's would.
-  void PressKey(SDL_Keycode key) {
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event event{};
-      event.type = type;
-      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.key.keysym.sym = key;
-      SDL_PushEvent(&event);
-      Frame();
-    }
-  }
+  DesktopKeySoundsTest() : app_(scenario::HeadlessOptions(folder_.Path() / "preferences.db")) {}
 
   // The clips started since `from` (an index into the record), with the frame each started in.
   std::vector<std::string> ClipsPlayedSince(std::size_t from, double* firstTime = nullptr,
@@ -58,6 +38,8 @@ class DesktopKeySoundsTest : public ::testing::Test {
 
   engine::TemporaryFolder folder_;
   VelmoraApp app_;
+  // Keys go through SDL's own queue, as a keyboard's would.
+  scenario::ScenarioMouse keyboard_{app_};
 };
 
 TEST_F(DesktopKeySoundsTest, TheOpeningMatchShufflesDealsRevealsAndStartsASong) {
@@ -84,7 +66,7 @@ TEST_P(DesktopKeyClickTest, TheKeyClicksInTheFrameItIsAccepted) {
   const std::size_t mark = RecordSize();
   double first = 0;
   double last = 0;
-  PressKey(GetParam().key);
+  keyboard_.PressKey(GetParam().key);
   std::vector<std::string> played = ClipsPlayedSince(mark, &first, &last);
   std::erase_if(played, [](const std::string& clip) { return clip.find("card_") != std::string::npos; });
   EXPECT_EQ(played, GetParam().inTheKeysFrame);
@@ -103,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DesktopKeySoundsTest, TheTipEndsWithItsSoundWhenTheTableOpensAgain) {
   ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
-  PressKey(SDLK_t);
+  keyboard_.PressKey(SDLK_t);
   const std::size_t mark = RecordSize();
   ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
   std::vector<std::string> played = ClipsPlayedSince(mark);

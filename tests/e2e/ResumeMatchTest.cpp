@@ -14,6 +14,7 @@
 #include "game/table/TableSnapshot.h"
 #include "game/table/TableSpots.h"
 #include "tests/e2e/WindowMatch.h"
+#include "tests/scenario/AppOptions.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 class ResumeMatchTest : public ::testing::Test {
  protected:
   std::unique_ptr<VelmoraApp> Launch() {
-    return std::make_unique<VelmoraApp>(e2e::WindowOptions(folder_.Path() / "preferences.db"));
+    return std::make_unique<VelmoraApp>(scenario::WindowOptions(folder_.Path() / "preferences.db"));
   }
 
   static void PressKey(VelmoraApp& app, SDL_Keycode key) {

@@ -9,6 +9,7 @@
 #include "game/table/TableSpots.h"
 #include "game/table/Waste.h"
 #include "tests/e2e/WindowMatch.h"
+#include "tests/scenario/AppOptions.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // Draws and a recycle through the stock's own operation, in a real window, on both sides of the table.
 class StockWasteTest : public ::testing::Test {
  protected:
-  StockWasteTest() : app_(e2e::WindowOptions(folder_.Path() / "preferences.db")) {}
+  StockWasteTest() : app_(scenario::WindowOptions(folder_.Path() / "preferences.db")) {}
 
   ~StockWasteTest() override { game::Waste::SetRightHandedMode(true); }
 

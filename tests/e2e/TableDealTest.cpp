@@ -13,6 +13,7 @@
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
 #include "tests/e2e/WindowMatch.h"
+#include "tests/scenario/AppOptions.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 // The launch deal as the player sees it: the real app in a real window, stepped until the table is at rest.
 class TableDealTest : public ::testing::Test {
  protected:
-  TableDealTest() : app_(e2e::WindowOptions(folder_.Path() / "preferences.db")) {}
+  TableDealTest() : app_(scenario::WindowOptions(folder_.Path() / "preferences.db")) {}
 
   // Whether the last frame drew this card's named side with its centre where the card lies.
   ::testing::AssertionResult DrawnWhereItLies(const game::Card& card, const std::string& side) {

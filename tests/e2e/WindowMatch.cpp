@@ -8,13 +8,6 @@
 
 namespace e2e {
 
-engine::Runtime::Options WindowOptions(const std::filesystem::path& preferencesFile) {
-  engine::Runtime::Options options;
-  options.mode = engine::Runtime::Mode::WINDOW;
-  options.preferencesFile = preferencesFile;
-  return options;
-}
-
 void WaitUntilAtRest(VelmoraApp& app) {
   ASSERT_TRUE(scenario::WaitUntilAtRest(app)) << "the table did not come to rest";
 }

@@ -36,14 +36,18 @@ bool TableAtRest(VelmoraApp& app) {
   return true;
 }
 
-bool WaitUntilAtRest(VelmoraApp& app) {
-  for (int frame = 0; frame < MOST_FRAMES_TO_REST && !TableAtRest(app); ++frame) {
-    app.GetRuntime().Frame(engine::Time::FRAME_SECONDS);
-  }
+bool WaitUntilAtRest(VelmoraApp& app, const std::function<void()>& stepFrame) {
+  const auto step = [&] {
+    if (stepFrame) {
+      stepFrame();
+    } else {
+      app.GetRuntime().Frame(engine::Time::FRAME_SECONDS);
+    }
+  };
+  for (int frame = 0; frame < MOST_FRAMES_TO_REST && !TableAtRest(app); ++frame) step();
   if (!TableAtRest(app)) return false;
   const double restedAt = engine::Time::Steady();
-  while (engine::Time::Steady() - restedAt < GATE_WAIT_SECONDS)
-    app.GetRuntime().Frame(engine::Time::FRAME_SECONDS);
+  while (engine::Time::Steady() - restedAt < GATE_WAIT_SECONDS) step();
   return TableAtRest(app);
 }
 
