@@ -77,6 +77,7 @@ void GameHandler::OnFirstFrame() {
 }
 
 void GameHandler::OnFrame() {
+  if (savePending && !deck->AreThereDettachedCards()) SaveGame();
   if (gameScreenViewHandler != nullptr)
     gameScreenViewHandler->UpdateTimerText(gameTimeController->CurrentTime());
 }
@@ -118,8 +119,8 @@ void GameHandler::OnCardsPreparedToBeShuffled() {
 void GameHandler::OnCardsShuffled() {
   if (cameraAnimation != nullptr) cameraAnimation->EnterIn2DMode();
   gameAnimation->DistributeCardsOnTable(
-      deck->GetAllCards(), *tableSpots->stock, PilesOf(*tableSpots), [] { SFXRepository::PlayDistributeCards(); },
-      [this] { OnCardsDistributed(); });
+      deck->GetAllCards(), *tableSpots->stock, PilesOf(*tableSpots),
+      [] { SFXRepository::PlayDistributeCards(); }, [this] { OnCardsDistributed(); });
 }
 
 void GameHandler::OnCardsDistributed() {
@@ -213,8 +214,15 @@ void GameHandler::OnAutoCompleteAvailable() {
 }
 
 void GameHandler::SaveGame() {
+  savePending = false;
   // Deals, wins and resets move cards through the spots too; only a match in play is worth resuming.
   if (!matchOnTable) return;
+  // A card in the player's hand or in flight lies on no spot, so a snapshot taken now would leave it out and
+  // could never be resumed. The save waits until every card is back on a spot (OnFrame).
+  if (deck->AreThereDettachedCards()) {
+    savePending = true;
+    return;
+  }
   TableSnapshot::Save(*tableSpots, Preferences::GetSavedDrawMode(), Preferences::IsVegasModeEnabled(),
                       gameScoreHandler->GetCurrentScore(), gameScoreHandler->GetCurrentMovements(),
                       TimeUtils::TimeInSecondsToString(gameTimeController->CurrentTime()), MagicWandClicks,
@@ -230,6 +238,7 @@ void GameHandler::ClearGameState() {
   aidInFlight = false;
   autoCompleting = false;
   autoCompleteAvailable = false;
+  savePending = false;
   gameTimeController->ResetToDefault();
   gameTimeController->PauseTimer();
   gameScoreHandler->Clear();

@@ -133,6 +133,8 @@ class GameHandler : public engine::Component {
   bool aidInFlight = false;
   bool autoCompleting = false;
   bool autoCompleteAvailable = false;
+  // A save was asked for while a card was off the table; it is taken once every card is back on a spot.
+  bool savePending = false;
 };
 
 }  // namespace game

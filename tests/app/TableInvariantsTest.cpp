@@ -18,6 +18,7 @@
 #include "game/table/TableSnapshot.h"
 #include "game/table/TableSpots.h"
 #include "game/table/Waste.h"
+#include "tests/scenario/AppOptions.h"
 #include "tests/scenario/TableInvariants.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -26,19 +27,13 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using FaultFinder = std::vector<std::string> (*)(const scene::TableHandles&);
 
-engine::Runtime::Options HeadlessOptions(const std::filesystem::path& preferencesFile) {
-  engine::Runtime::Options options;
-  options.mode = engine::Runtime::Mode::HEADLESS;
-  options.preferencesFile = preferencesFile;
-  return options;
-}
-
-// The whole app on the headless runtime with its first deal on the table and at rest.
+// The whole app on the headless runtime, dealing its first match.
 class DealtTable {
  public:
-  DealtTable() : app_(HeadlessOptions(folder_.Path() / "preferences.db")) {}
+  DealtTable() : app_(scenario::HeadlessOptions(folder_.Path() / "preferences.db")) {}
 
   VelmoraApp& App() { return app_; }
   const scene::TableHandles& Table() const { return app_.Table(); }
@@ -62,16 +57,20 @@ void StoreEditedSnapshot(const DealtTable& table,
   game::Preferences::SaveGame(spots, game::DrawMode::ONE, false, 0, 0, "00:00", 0, game::Deck::GameSeed());
 }
 
-class TableInvariantsTest : public ::testing::Test {
+// Every test starts from the first deal at rest.
+template <class TestKind>
+class OnADealtTable : public TestKind {
  protected:
   void SetUp() override { ASSERT_TRUE(scenario::WaitUntilAtRest(table_.App())); }
 
   DealtTable table_;
 };
 
+using TableInvariantsTest = OnADealtTable<::testing::Test>;
+
 TEST_F(TableInvariantsTest, ADealtTableHolds) {
-  EXPECT_THAT(scenario::TableFaults(table_.Table()), ::testing::IsEmpty());
-  EXPECT_THAT(scenario::StoredSnapshotFaults(table_.Table()), ::testing::IsEmpty());
+  EXPECT_THAT(scenario::TableFaults(table_.Table()), IsEmpty());
+  EXPECT_THAT(scenario::StoredSnapshotFaults(table_.Table()), IsEmpty());
 }
 
 // The waste fans its cards out and a recycle turns them all back: both must keep the table whole and saved.
@@ -80,8 +79,8 @@ TEST_F(TableInvariantsTest, ATablePlayedThroughTheWholeStockAndARecycleHolds) {
   for (int draw = 0; draw < draws; ++draw) {
     table_.Spots().stock->OnBuyCard();
     ASSERT_TRUE(scenario::WaitUntilAtRest(table_.App())) << "draw " << draw;
-    ASSERT_THAT(scenario::TableFaults(table_.Table()), ::testing::IsEmpty()) << "draw " << draw;
-    ASSERT_THAT(scenario::StoredSnapshotFaults(table_.Table()), ::testing::IsEmpty()) << "draw " << draw;
+    ASSERT_THAT(scenario::TableFaults(table_.Table()), IsEmpty()) << "draw " << draw;
+    ASSERT_THAT(scenario::StoredSnapshotFaults(table_.Table()), IsEmpty()) << "draw " << draw;
   }
   EXPECT_TRUE(table_.Spots().waste->GetAllAttachedCards().empty());
 }
@@ -95,12 +94,7 @@ struct BrokenTableCase {
 
 void PrintTo(const BrokenTableCase& brokenCase, std::ostream* out) { *out << brokenCase.name; }
 
-class BrokenTableTest : public ::testing::TestWithParam<BrokenTableCase> {
- protected:
-  void SetUp() override { ASSERT_TRUE(scenario::WaitUntilAtRest(table_.App())); }
-
-  DealtTable table_;
-};
+using BrokenTableTest = OnADealtTable<::testing::TestWithParam<BrokenTableCase>>;
 
 TEST_P(BrokenTableTest, TheFaultIsFoundAndNamed) {
   const std::string expectedFault = GetParam().breakTable(table_);
@@ -200,6 +194,12 @@ const BrokenTableCase BROKEN_TABLES[] = {
      [](DealtTable&) {
        game::Preferences::ClearSavedGame();
        return std::string("no stored match");
+     }},
+    {"StoredMatchTheGameWouldRefuse", scenario::StoredSnapshotFaults,
+     [](DealtTable& table) {
+       StoreEditedSnapshot(table,
+                           [](std::vector<game::TableSpotData>& spots) { spots.front().cards.pop_back(); });
+       return std::string("the stored match would not be resumed: ");
      }},
     {"StoredCardFacesTheOtherWay", scenario::StoredSnapshotFaults,
      [](DealtTable& table) {

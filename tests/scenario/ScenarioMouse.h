@@ -47,6 +47,8 @@ class ScenarioMouse {
   // the table does not have.
   [[nodiscard]] bool Play(const Move& move);
 
+  // One raw press, move or release of the left button at a window point, into SDL's queue; no frame runs.
+  void PushMouse(Uint32 type, glm::ivec2 at);
   void StepFrame();
   // scenario::WaitUntilAtRest, with every frame through this mouse's step.
   [[nodiscard]] bool WaitUntilAtRest();
@@ -54,7 +56,6 @@ class ScenarioMouse {
   [[nodiscard]] bool WaitUntilMatchClosed();
 
  private:
-  void PushMouse(Uint32 type, glm::ivec2 at);
   void PushKey(Uint32 type, SDL_Keycode key);
   Uint32 WindowId();
   game::Card& CardNamed(const char* name) const;

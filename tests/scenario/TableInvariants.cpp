@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/settings/Preferences.h"
 #include "game/settings/SavedGameValidator.h"
+#include "game/settings/StoredRecord.h"
 #include "game/table/Card.h"
 #include "game/table/CardSuitColor.h"
 #include "game/table/Deck.h"
@@ -127,6 +128,15 @@ game::SavedGameValidator GameValidator(const scene::TableHandles& table) {
   return game::SavedGameValidator(spotNames, cardLabels);
 }
 
+// A refused snapshot and an absent one both leave nothing to resume; the fault says which it was.
+std::string WhyNoMatchResumes(const game::SavedGameValidator& validator) {
+  const std::optional<game::SavedGame> stored =
+      game::StoredRecord::Read<game::SavedGame>(game::Preferences::SAVED_GAME);
+  if (!stored) return "no stored match";
+  return "the stored match would not be resumed: " +
+         validator.FindProblem(*stored).value_or("the game refuses it");
+}
+
 std::string Describe(const game::CardData& card) {
   return card.name + " (order " + std::to_string(card.order) + ", face " + (card.isFacedUp ? "up" : "down") +
          ")";
@@ -168,8 +178,9 @@ std::vector<std::string> TableFaults(const scene::TableHandles& table) {
 }
 
 std::vector<std::string> StoredSnapshotFaults(const scene::TableHandles& table) {
-  const std::optional<game::SavedGame> stored = game::Preferences::GetSavedGame(GameValidator(table));
-  if (!stored) return {"no stored match that the game would resume"};
+  const game::SavedGameValidator validator = GameValidator(table);
+  const std::optional<game::SavedGame> stored = game::Preferences::GetSavedGame(validator);
+  if (!stored) return {WhyNoMatchResumes(validator)};
   const std::vector<game::TableSpotData> onTable = game::TableSnapshot::Take(*table.tableSpots);
   Faults faults;
   if (stored->TableSpotsData.size() != onTable.size())
