@@ -5,7 +5,6 @@
 #include "game/input/CardInputHandler.h"
 #include "game/input/InputChecker.h"
 #include "game/settings/Preferences.h"
-#include "game/table/Deck.h"
 
 namespace scenario {
 
@@ -92,8 +91,7 @@ const WinningLine& TheWinningLine() {
 }
 
 WinningLineDeal::WinningLineDeal(const WinningLine& line)
-    : chosenSeed_(game::Deck::ChoosenGameSeed()), moveByTouching_(game::CardInputHandler::MoveByTouching()) {
-  game::Deck::SetChoosenGameSeed(line.seed);
+    : chosenSeed_(line.seed), moveByTouching_(game::CardInputHandler::MoveByTouching()) {
   game::CardInputHandler::SetMoveByTouching(true);
   game::Preferences::SaveDrawMode(line.drawMode);
   game::Preferences::SaveVegasMode(false);
@@ -101,7 +99,6 @@ WinningLineDeal::WinningLineDeal(const WinningLine& line)
 }
 
 WinningLineDeal::~WinningLineDeal() {
-  game::Deck::SetChoosenGameSeed(chosenSeed_);
   game::CardInputHandler::SetMoveByTouching(moveByTouching_);
   game::InputChecker::Shared().Reset();
 }

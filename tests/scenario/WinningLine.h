@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/settings/DrawMode.h"
+#include "tests/scenario/ChosenGameSeed.h"
 
 namespace scenario {
 
@@ -59,7 +60,7 @@ class WinningLineDeal {
   WinningLineDeal& operator=(const WinningLineDeal&) = delete;
 
  private:
-  int chosenSeed_;
+  ChosenGameSeed chosenSeed_;
   bool moveByTouching_;
 };
 

@@ -15,6 +15,7 @@
 #include "game/table/TableSnapshot.h"
 #include "game/table/TableSpots.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/ChosenGameSeed.h"
 #include "tests/scenario/TableInvariants.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/soak/MonkeyMouse.h"
@@ -30,20 +31,6 @@ constexpr std::uint32_t MONKEY_SEED = 20240611;
 // Bursts without a card turned up or sent home before the match counts as stuck and a new one is dealt.
 constexpr int STALL_BURSTS = 40;
 constexpr int CARDS_IN_A_FOUNDATION = 13;
-
-// The chosen seed is shared by the whole program: the next test must not deal this one.
-class ChosenGameSeed {
- public:
-  explicit ChosenGameSeed(int seed) : previous_(game::Deck::ChoosenGameSeed()) {
-    game::Deck::SetChoosenGameSeed(seed);
-  }
-  ~ChosenGameSeed() { game::Deck::SetChoosenGameSeed(previous_); }
-  ChosenGameSeed(const ChosenGameSeed&) = delete;
-  ChosenGameSeed& operator=(const ChosenGameSeed&) = delete;
-
- private:
-  int previous_;
-};
 
 int FoundationCards(const game::TableSpots& spots) {
   int cards = 0;
@@ -100,7 +87,7 @@ class MonkeyTest : public ::testing::Test {
     }
   }
 
-  ChosenGameSeed chosenSeed_{GAME_SEED};
+  scenario::ChosenGameSeed chosenSeed_{GAME_SEED};
   engine::TemporaryFolder folder_;
   VelmoraApp app_;
   soak::MonkeyMouse mouse_;
