@@ -6,7 +6,6 @@
 
 #include <SDL_keycode.h>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Runtime.h"
 #include "engine/render/Screenshot.h"
@@ -26,7 +25,6 @@ void DesktopShortcuts::OnFrame() {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
   const std::filesystem::path file = ScreenshotFolder() / (std::string("velmora-") + stamp + ".png");
-  if (engine::Screenshot::Capture(engine::Runtime::Current().Device(), file)) {
-    engine::Log::Info("Screenshot saved to " + file.string());
-  }
+  // The capture says where it went, or why not.
+  engine::Screenshot::Capture(engine::Runtime::Current().Device(), file);
 }

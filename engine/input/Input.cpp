@@ -107,7 +107,9 @@ void Input::HandleEvent(const SDL_Event& event) {
       Pause();
       quitRequested_ = true;
       break;
+    // Closing the app is its last pause: whatever is told of pauses (the store, the match) is told of this.
     case SDL_QUIT:
+      Pause();
       quitRequested_ = true;
       break;
     default:
@@ -238,6 +240,7 @@ void Input::HandleWindow(const SDL_WindowEvent& event) {
       CancelAllTouches();
       break;
     case SDL_WINDOWEVENT_CLOSE:
+      Pause();
       quitRequested_ = true;
       break;
     default:

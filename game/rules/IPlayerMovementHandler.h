@@ -17,13 +17,13 @@ class IPlayerMovementHandler {
  public:
   virtual ~IPlayerMovementHandler() = default;
 
-  // Appends the movement and stores the whole history.
+  // Appends the movement; the history is stored with the match's next save.
   virtual void SaveMovement(PlayerMovement playerMovement) = 0;
   virtual void UndoMovement(std::function<void()> undoAnimationEnd) = 0;
   virtual void ClearPlayerMovements() = 0;
   // The newest movement that is neither a tip nor an undo, or nullptr.
   virtual PlayerMovement* GetLastMovementToUndo() = 0;
-  virtual std::vector<PlayerMovement>& GetAllMovements() = 0;
+  virtual const std::vector<PlayerMovement>& GetAllMovements() const = 0;
   virtual std::vector<PlayerMovement> GetAllMovements(PlayerMovementType playerMovementType) = 0;
   virtual std::vector<PlayerMovement>& GetAllMovementsFromPreferences(Deck& deck, TableSpots& tablespots) = 0;
   virtual std::vector<PlayerMovement>& GetAllMovementsPossibleToUndoFromPreferences(

@@ -10,8 +10,8 @@
 namespace game {
 
 void PlayerMovementHandler::SaveMovement(PlayerMovement playerMovement) {
+  historyStore.Append(playerMovement);
   playerMovements.push_back(std::move(playerMovement));
-  PlayerMovementHistoryStore::Save(playerMovements);
 }
 
 void PlayerMovementHandler::UndoMovement(std::function<void()> undoAnimationEnd) {
@@ -19,15 +19,16 @@ void PlayerMovementHandler::UndoMovement(std::function<void()> undoAnimationEnd)
   if (last == nullptr) return;
   // Out of the history before anything moves, so that whatever the motions call back, at once or later,
   // already sees the history without it.
+  const std::size_t index = static_cast<std::size_t>(last - playerMovements.data());
   const PlayerMovement playerMovement = std::move(*last);
-  playerMovements.erase(playerMovements.begin() + (last - playerMovements.data()));
-  PlayerMovementHistoryStore::Save(playerMovements);
+  playerMovements.erase(playerMovements.begin() + static_cast<std::ptrdiff_t>(index));
+  historyStore.Erase(index);
   PlayerMovementUndo(*gameAnimation).Play(playerMovement, std::move(undoAnimationEnd));
 }
 
 void PlayerMovementHandler::ClearPlayerMovements() {
   playerMovements.clear();
-  PlayerMovementHistoryStore::Clear();
+  historyStore.Clear();
 }
 
 PlayerMovement* PlayerMovementHandler::GetLastMovementToUndo() {
@@ -51,6 +52,7 @@ std::vector<PlayerMovement>& PlayerMovementHandler::GetAllMovementsFromPreferenc
                                                                                    TableSpots& tablespots) {
   playerMovements = PlayerMovementHistoryStore::Restore(deck, tablespots,
                                                         PlayerMovementHistoryStore::Rebuild::EVERY_RECORD);
+  historyStore.Reset(playerMovements);
   return playerMovements;
 }
 
@@ -58,8 +60,11 @@ std::vector<PlayerMovement>& PlayerMovementHandler::GetAllMovementsPossibleToUnd
     Deck& deck, TableSpots& tablespots) {
   playerMovements = PlayerMovementHistoryStore::Restore(
       deck, tablespots, PlayerMovementHistoryStore::Rebuild::UNDOABLE_RECORDS);
+  historyStore.Reset(playerMovements);
   return playerMovements;
 }
+
+void PlayerMovementHandler::StoreHistory() { historyStore.Write(); }
 
 Card* PlayerMovementHandler::GetLastMovedCard() const {
   if (playerMovements.empty()) return nullptr;

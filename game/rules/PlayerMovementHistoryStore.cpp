@@ -3,11 +3,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/rules/PlayerMovementUndo.h"
 #include "game/settings/Preferences.h"
+#include "game/settings/StoredRecord.h"
 #include "game/table/Deck.h"
 #include "game/table/TableSpots.h"
 
@@ -44,7 +47,7 @@ Card* FindCard(const Deck& deck, const std::string& name) {
 // Why a name does not resolve, or nothing; an empty name stands for no spot.
 std::optional<std::string> FindSpot(const TableSpots& tableSpots, const std::string& name, TableSpot*& spot) {
   spot = name.empty() ? nullptr : tableSpots.GetTableSpotByName(name);
-  if (!name.empty() && spot == nullptr) return "no spot is named \"" + name + "\"";
+  if (!name.empty() && spot == nullptr) return "no spot is named " + StoredRecord::Quoted(name);
   return std::nullopt;
 }
 
@@ -54,7 +57,7 @@ std::optional<std::string> RebuildReferences(PlayerMovement& playerMovement, con
   std::vector<Card*> cards;
   for (const std::string& name : playerMovement.carsdName) {
     Card* card = FindCard(deck, name);
-    if (card == nullptr) return "no card is named \"" + name + "\"";
+    if (card == nullptr) return "no card is named " + StoredRecord::Quoted(name);
     cards.push_back(card);
   }
   playerMovement.SetCards(std::move(cards));
@@ -73,14 +76,51 @@ bool IsTipOrUndo(PlayerMovementType playerMovementType) {
 
 }  // namespace
 
-void PlayerMovementHistoryStore::Save(const std::vector<PlayerMovement>& playerMovements) {
-  std::vector<PlayerMovementRecord> records;
-  records.reserve(playerMovements.size());
-  for (const PlayerMovement& playerMovement : playerMovements) records.push_back(ToRecord(playerMovement));
-  Preferences::SavePlayerMovements(records);
+void PlayerMovementHistoryStore::Append(const PlayerMovement& playerMovement) {
+  recordTexts_.push_back(engine::Json::Write(ToRecord(playerMovement)));
+  textLength_ += recordTexts_.back().size();
+  changed_ = true;
 }
 
-void PlayerMovementHistoryStore::Clear() { Preferences::ClearPlayerMovements(); }
+void PlayerMovementHistoryStore::Erase(std::size_t index) {
+  textLength_ -= recordTexts_.at(index).size();
+  recordTexts_.erase(recordTexts_.begin() + static_cast<std::ptrdiff_t>(index));
+  changed_ = true;
+}
+
+void PlayerMovementHistoryStore::Reset(const std::vector<PlayerMovement>& playerMovements) {
+  recordTexts_.clear();
+  textLength_ = 0;
+  for (const PlayerMovement& playerMovement : playerMovements) Append(playerMovement);
+  changed_ = true;
+}
+
+void PlayerMovementHistoryStore::Clear() {
+  recordTexts_.clear();
+  textLength_ = 0;
+  changed_ = false;
+  Preferences::ClearPlayerMovements();
+}
+
+void PlayerMovementHistoryStore::Write() {
+  if (!changed_) return;
+  Preferences::SavePlayerMovementsText(Text());
+  changed_ = false;
+}
+
+std::string PlayerMovementHistoryStore::Text() const {
+  constexpr std::string_view OPENING = R"({"array":[)";
+  constexpr std::string_view CLOSING = "]}";
+  std::string text;
+  text.reserve(OPENING.size() + textLength_ + recordTexts_.size() + CLOSING.size());
+  text += OPENING;
+  for (std::size_t i = 0; i < recordTexts_.size(); ++i) {
+    if (i > 0) text += ',';
+    text += recordTexts_[i];
+  }
+  text += CLOSING;
+  return text;
+}
 
 std::vector<PlayerMovement> PlayerMovementHistoryStore::Restore(const Deck& deck,
                                                                 const TableSpots& tableSpots,

@@ -36,6 +36,10 @@ class Solutioner : public engine::Component {
   void SetOnAutoCompleteAvailable(std::function<void()> action) {
     onAutoCompleteAvailable = std::move(action);
   }
+  // Runs the one-shot action when the table is finishable now. Every attachment asks; the match controller
+  // asks too once the table rests and after a resume, since a card that only turns face up after its
+  // attachment (the last stock card drawn) or a resumed table never passes through an attachment that counts.
+  void CheckAutoCompleteAvailability();
 
  protected:
   void OnFirstFrame() override;
@@ -46,7 +50,6 @@ class Solutioner : public engine::Component {
                           PlayerMovementType playerMovementType) const;
   TableSpot* TryValidMoveOnPiles(const Card& card, PlayerMovementType playerMovementType) const;
   TableSpot* TryValidMoveOnFoundations(const Card& card, PlayerMovementType playerMovementType) const;
-  void CheckAutoCompleteAvailability();
   bool IsAbleToAutoComplete(const Deck& deckToCheck) const;
 
   CardMoveValidator cardMoveValidator;

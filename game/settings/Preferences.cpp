@@ -32,7 +32,11 @@ bool Preferences::IsVegasModeEnabled() { return GetBool(VEGAS_MODE); }
 void Preferences::SaveVegasMode(bool enable) { SaveBool(VEGAS_MODE, enable); }
 
 void Preferences::SavePlayerMovements(const std::vector<PlayerMovementRecord>& playerMovements) {
-  StoredRecord::WriteText(PLAYER_MOVEMENTS, JsonHelper::arrayToJson(playerMovements));
+  SavePlayerMovementsText(JsonHelper::arrayToJson(playerMovements));
+}
+
+void Preferences::SavePlayerMovementsText(std::string text) {
+  Store().SetString(PLAYER_MOVEMENTS, std::move(text));
 }
 
 std::vector<PlayerMovementRecord> Preferences::GetPlayerMovements() {
@@ -45,9 +49,9 @@ std::vector<PlayerMovementRecord> Preferences::GetPlayerMovements() {
 
 void Preferences::ClearPlayerMovements() { Store().DeleteKey(PLAYER_MOVEMENTS); }
 
-void Preferences::SaveGame(std::vector<TableSpotData> tableSpots, DrawMode drawMode, bool vegasMode,
-                           int score, int movements, std::string timeElapsed, int magicWandClicks,
-                           int gameSeed) {
+SavedGame Preferences::SaveGame(std::vector<TableSpotData> tableSpots, DrawMode drawMode, bool vegasMode,
+                                int score, int movements, std::string timeElapsed, int magicWandClicks,
+                                int gameSeed) {
   SavedGame savedGame;
   savedGame.Score = score;
   savedGame.Movements = movements;
@@ -57,8 +61,11 @@ void Preferences::SaveGame(std::vector<TableSpotData> tableSpots, DrawMode drawM
   savedGame.TableSpotsData = std::move(tableSpots);
   savedGame.DrawMode = drawMode;
   savedGame.VegasMode = vegasMode;
-  StoredRecord::Write(SAVED_GAME, savedGame);
+  SaveGame(savedGame);
+  return savedGame;
 }
+
+void Preferences::SaveGame(const SavedGame& savedGame) { StoredRecord::Write(SAVED_GAME, savedGame); }
 
 std::optional<SavedGame> Preferences::GetSavedGame(const SavedGameValidator& validator) {
   std::optional<SavedGame> savedGame = StoredRecord::Read<SavedGame>(SAVED_GAME);

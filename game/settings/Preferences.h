@@ -14,8 +14,10 @@
 namespace game {
 
 // Typed access to what the game keeps between runs in the installed preference store. Absent keys read as
-// a first run would see them; damaged ones read the same way (see StoredRecord). The JSON records are
-// flushed as they are written; the two mode switches and the deletions wait for the next flush.
+// a first run would see them; damaged ones read the same way (see StoredRecord). The statistics and the
+// snapshot are flushed as they are written; the movement history, the two mode switches and the deletions
+// wait for the next flush. The history belongs to the snapshot: it is written just before it, so that one
+// commit stores both.
 class Preferences {
  public:
   static constexpr const char* STATS = "STATS";
@@ -34,12 +36,17 @@ class Preferences {
   static void SaveVegasMode(bool enable);
 
   static void SavePlayerMovements(const std::vector<PlayerMovementRecord>& playerMovements);
+  // The same with the wrapper's text already made.
+  static void SavePlayerMovementsText(std::string text);
   static std::vector<PlayerMovementRecord> GetPlayerMovements();
   static void ClearPlayerMovements();
 
-  // The spots in the order the match controller passes them; each becomes one entry of the snapshot.
-  static void SaveGame(std::vector<TableSpotData> tableSpots, DrawMode drawMode, bool vegasMode, int score,
-                       int movements, std::string timeElapsed, int magicWandClicks, int gameSeed);
+  // The spots in the order the match controller passes them; each becomes one entry of the snapshot, which
+  // is returned as stored.
+  static SavedGame SaveGame(std::vector<TableSpotData> tableSpots, DrawMode drawMode, bool vegasMode,
+                            int score, int movements, std::string timeElapsed, int magicWandClicks,
+                            int gameSeed);
+  static void SaveGame(const SavedGame& savedGame);
   // A snapshot the validator refuses is no saved match, like an absent one.
   static std::optional<SavedGame> GetSavedGame(const SavedGameValidator& validator);
   static void ClearSavedGame();

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/settings/StoredRecord.h"
+
 namespace game {
 
 namespace {
@@ -28,8 +30,6 @@ bool IsTimeText(std::string_view text) {
   return IsFieldsBelow(text, MINUTES_SECONDS) || IsFieldsBelow(text, HOURS_MINUTES_SECONDS);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 }  // namespace
 
 SavedGameValidator::SavedGameValidator(std::span<const std::string> spotNames,
@@ -40,7 +40,7 @@ std::optional<std::string> SavedGameValidator::FindProblem(const SavedGame& save
   const int drawMode = static_cast<int>(savedGame.DrawMode);
   if (!IsDrawMode(drawMode)) return "DrawMode " + std::to_string(drawMode) + " is not a draw mode";
   if (!IsTimeText(savedGame.TimeElapsed))
-    return "TimeElapsed " + Quoted(savedGame.TimeElapsed) + " is not a time text";
+    return "TimeElapsed " + StoredRecord::Quoted(savedGame.TimeElapsed) + " is not a time text";
   return FindTableProblem(savedGame.TableSpotsData);
 }
 
@@ -51,8 +51,10 @@ std::optional<std::string> SavedGameValidator::FindTableProblem(
   for (std::size_t index = 0; index < spots.size(); ++index) {
     const TableSpotData& spot = spots[index];
     const std::string path = "TableSpotsData[" + std::to_string(index) + "]";
-    if (!spotNames_.contains(spot.name)) return path + " names the unknown spot " + Quoted(spot.name);
-    if (!seenSpots.insert(spot.name).second) return path + " stores the spot " + Quoted(spot.name) + " again";
+    if (!spotNames_.contains(spot.name))
+      return path + " names the unknown spot " + StoredRecord::Quoted(spot.name);
+    if (!seenSpots.insert(spot.name).second)
+      return path + " stores the spot " + StoredRecord::Quoted(spot.name) + " again";
     if (auto problem = FindSpotProblem(spot, path, placedCards)) return problem;
   }
   if (placedCards.size() != cardLabels_.size()) {
@@ -68,8 +70,10 @@ std::optional<std::string> SavedGameValidator::FindSpotProblem(const TableSpotDa
   for (std::size_t index = 0; index < spot.cards.size(); ++index) {
     const CardData& card = spot.cards[index];
     const std::string cardPath = path + ".cards[" + std::to_string(index) + "]";
-    if (!cardLabels_.contains(card.name)) return cardPath + " names the unknown card " + Quoted(card.name);
-    if (!placedCards.insert(card.name).second) return cardPath + " places " + Quoted(card.name) + " again";
+    if (!cardLabels_.contains(card.name))
+      return cardPath + " names the unknown card " + StoredRecord::Quoted(card.name);
+    if (!placedCards.insert(card.name).second)
+      return cardPath + " places " + StoredRecord::Quoted(card.name) + " again";
     // Cards are stored bottom first, so each one's order is its position in the spot.
     if (card.order != static_cast<int>(index)) {
       return cardPath + " has order " + std::to_string(card.order) + " instead of " + std::to_string(index);

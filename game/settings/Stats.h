@@ -39,6 +39,9 @@ struct Stats {
     v("VictoriesWithoutTip", VictoriesWithoutTip, REQUIRED);
   }
 
+  // Eleven lines for the log, each after a line break, in the order the statistics screen reads them.
+  std::string ToString() const;
+
   bool operator==(const Stats&) const = default;
 };
 

@@ -40,7 +40,13 @@ class StoredRecord {
 
   static void WriteText(const std::string& key, std::string text);
 
+  // The warning names the key and says why; a reason that quotes a huge stored value is cut short.
   static void ReportIgnored(const std::string& key, std::string_view reason);
+
+  // A stored text as a log line may quote it: in quotes, and when it is long only its first
+  // QUOTED_CHARACTERS characters followed by its length, since a forged value can run to megabytes.
+  static std::string Quoted(std::string_view text);
+  static constexpr std::size_t QUOTED_CHARACTERS = 200;
 };
 
 }  // namespace game

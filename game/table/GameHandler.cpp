@@ -1,5 +1,6 @@
 #include "game/table/GameHandler.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/animation/CameraAnimation.h"
@@ -15,6 +17,7 @@
 #include "game/animation/IEndGameAnimation.h"
 #include "game/animation/IGameScoreAnimation.h"
 #include "game/input/IInputGates.h"
+#include "game/input/InputChecker.h"
 #include "game/resources/SFXRepository.h"
 #include "game/rules/AutoComplete.h"
 #include "game/rules/PlayerMovement.h"
@@ -60,7 +63,12 @@ int CountOf(PlayerMovementHandler& history, PlayerMovementType type) {
 
 }  // namespace
 
-void GameHandler::OnCreated() { gameTimeController = Get<GameTimeController>(); }
+void GameHandler::OnCreated() {
+  gameTimeController = Get<GameTimeController>();
+  pauseListener = engine::Input::Current().AddPauseListener([this](bool paused) {
+    if (paused) OnAppPause();
+  });
+}
 
 void GameHandler::OnFirstFrame() {
   // The scene sets the view after creation, so the edition's tools are shown or hidden here.
@@ -77,12 +85,15 @@ void GameHandler::OnFirstFrame() {
 }
 
 void GameHandler::OnFrame() {
-  if (savePending && !deck->AreThereDettachedCards()) SaveGame();
+  if (savePending && IsTableAtRest()) SaveGame();
   if (gameScreenViewHandler != nullptr)
     gameScreenViewHandler->UpdateTimerText(gameTimeController->CurrentTime());
 }
 
-void GameHandler::OnDestroyed() { engine::TweenEngine::Current().Kill(this); }
+void GameHandler::OnDestroyed() {
+  engine::TweenEngine::Current().Kill(this);
+  if (engine::Input::HasCurrent()) engine::Input::Current().RemovePauseListener(pauseListener);
+}
 
 void GameHandler::StartGame() {
   Deck::GenerateGameSeed();
@@ -102,7 +113,9 @@ void GameHandler::RestartGame() {
 
 void GameHandler::PrepareGame() {
   ClearGameState();
-  // From here until the table is ready nothing is stored: a match left during its deal is not offered again.
+  // The stored match is deleted only in memory here: the deletion reaches the file with the first snapshot
+  // of the new match, in the same commit. A game closed during the deal therefore still resumes the match it
+  // left (or, after a pause in the deal flushed the store, none): never a half-dealt one.
   ClearGamePreferences();
   DisableInput();
   MagicWandClicks = 0;
@@ -135,22 +148,24 @@ void GameHandler::OnMatchReady() {
   OnMatchResume();
 }
 
-void GameHandler::StartSavedGame(const SavedGame& savedGame) {
+void GameHandler::StartSavedGame(const SavedGame& storedGame) {
   ClearGameState();
+  SavedGame savedGame = storedGame;
+  const int turnedCards = TableSnapshot::TurnUpCoveredPileTops(savedGame, *tableSpots);
   if (!TableSnapshot::Restore(savedGame, *deck, *tableSpots)) {
     engine::Log::Warning("The stored match cannot be resumed; a new one is dealt instead.");
     StartGame();
     return;
   }
-  MagicWandClicks = savedGame.MagicWandClicks;
+  MagicWandClicks = std::clamp(savedGame.MagicWandClicks, 0, MAX_STORED_MOVEMENTS);
   Deck::SetGameSeed(savedGame.GameSeed);
   engine::Log::Info("Starting SavedGame with GameSeed: " + std::to_string(savedGame.GameSeed));
   Preferences::SaveDrawMode(savedGame.DrawMode);
   Preferences::SaveVegasMode(savedGame.VegasMode);
   gameTimeController->Load(TimeUtils::StringToTimeInSeconds(savedGame.TimeElapsed));
   playerMovementHandler->GetAllMovementsFromPreferences(*deck, *tableSpots);
-  gameScoreHandler->SetCurrentMovements(savedGame.Movements);
-  gameScoreHandler->SetCurrentScore(savedGame.Score);
+  gameScoreHandler->SetCurrentMovements(std::clamp(savedGame.Movements, 0, MAX_STORED_MOVEMENTS));
+  gameScoreHandler->SetCurrentScore(std::clamp(savedGame.Score, -MAX_STORED_SCORE, MAX_STORED_SCORE));
   if (gameScreenViewHandler != nullptr) {
     gameScreenViewHandler->ResetHUD();
     gameScreenViewHandler->UpdateMovementsText(savedGame.Movements);
@@ -160,7 +175,14 @@ void GameHandler::StartSavedGame(const SavedGame& savedGame) {
   SetListeners();
   if (inputGates != nullptr) inputGates->EnableCardInput();
   matchOnTable = true;
+  // Each card the interrupted motion would have turned scores as its reveal would have.
+  for (int turned = 0; turned < turnedCards; ++turned) gameScoreHandler->OnPileCardReveal();
+  if (turnedCards > 0)
+    engine::Log::Info("Turned " + std::to_string(turnedCards) + " covered pile card(s) face up");
+  // The stored history may have lost records the game could not use; the save makes both agree again.
+  SaveGame();
   OnMatchResume();
+  solutioner->CheckAutoCompleteAvailability();
   CheckEndGame();
 }
 
@@ -213,20 +235,44 @@ void GameHandler::OnAutoCompleteAvailable() {
   if (gameScreenEvents != nullptr) gameScreenEvents->ShowAutoCompletePopup();
 }
 
+bool GameHandler::IsTableAtRest() const {
+  return !deck->AreThereDettachedCards() && !InputChecker::IsThereCardAnimationPlaying(*deck) &&
+         Stock::StockEnable() && Waste::WasteEnable();
+}
+
 void GameHandler::SaveGame() {
   savePending = false;
   // Deals, wins and resets move cards through the spots too; only a match in play is worth resuming.
   if (!matchOnTable) return;
-  // A card in the player's hand or in flight lies on no spot, so a snapshot taken now would leave it out and
-  // could never be resumed. The save waits until every card is back on a spot (OnFrame).
-  if (deck->AreThereDettachedCards()) {
+  // While a card is held, flies, turns, or a draw still lays out the fan, the table is between two positions
+  // (a card on no spot, a turning card face down, drawn cards above the fan in a temporary order): stored
+  // now, it could not be resumed. The save waits until everything lies still (OnFrame).
+  if (!IsTableAtRest()) {
     savePending = true;
     return;
   }
-  TableSnapshot::Save(*tableSpots, Preferences::GetSavedDrawMode(), Preferences::IsVegasModeEnabled(),
-                      gameScoreHandler->GetCurrentScore(), gameScoreHandler->GetCurrentMovements(),
-                      TimeUtils::TimeInSecondsToString(gameTimeController->CurrentTime()), MagicWandClicks,
-                      Deck::GameSeed());
+  // One commit for both keys: the history is written unflushed, and the snapshot's flush takes it along.
+  playerMovementHandler->StoreHistory();
+  lastSavedGame = TableSnapshot::Save(
+      *tableSpots, Preferences::GetSavedDrawMode(), Preferences::IsVegasModeEnabled(),
+      gameScoreHandler->GetCurrentScore(), gameScoreHandler->GetCurrentMovements(),
+      TimeUtils::TimeInSecondsToString(gameTimeController->CurrentTime()), MagicWandClicks, Deck::GameSeed());
+  // Whatever brought the table here, a finishable position is offered now: the last stock card, for one,
+  // only turns face up after its draw has attached it.
+  solutioner->CheckAutoCompleteAvailability();
+}
+
+void GameHandler::OnAppPause() {
+  if (!matchOnTable) return;
+  if (IsTableAtRest()) {
+    SaveGame();
+    return;
+  }
+  // Mid-motion the last whole position stays stored; only the clock moves on with it.
+  if (lastSavedGame) {
+    lastSavedGame->TimeElapsed = TimeUtils::TimeInSecondsToString(gameTimeController->CurrentTime());
+    Preferences::SaveGame(*lastSavedGame);
+  }
 }
 
 void GameHandler::ClearGameState() {
@@ -239,6 +285,7 @@ void GameHandler::ClearGameState() {
   autoCompleting = false;
   autoCompleteAvailable = false;
   savePending = false;
+  lastSavedGame.reset();
   gameTimeController->ResetToDefault();
   gameTimeController->PauseTimer();
   gameScoreHandler->Clear();
@@ -271,8 +318,8 @@ void GameHandler::UseTip(std::function<void()> onComplete) {
   const std::vector<Card*> cards = solutioner->FindTip(destination);
   if (!cards.empty() && destination != nullptr) {
     gameScoreHandler->OnActivateTip();
-    SaveGame();
     playerMovementHandler->SaveMovement(PlayerMovement::OfKind(PlayerMovementType::TIP));
+    SaveGame();
     gameAnimation->ShowCardTip(cards, *destination, FinishingAid(std::move(onComplete)));
     return;
   }
@@ -285,8 +332,8 @@ void GameHandler::UseTip(std::function<void()> onComplete) {
   // Charged before the save, as the card tip is: a match closed while the stock blinks must not resume with
   // the tip for free.
   gameScoreHandler->OnActivateTip();
-  SaveGame();
   playerMovementHandler->SaveMovement(PlayerMovement::OfKind(PlayerMovementType::TIP));
+  SaveGame();
   StartRoutine(gameAnimation->ShowStockTip(stock, FinishingAid(std::move(onComplete))));
 }
 
@@ -430,10 +477,11 @@ engine::Routine GameHandler::OnMatchEnd() {
   results.BestGameScore = stats.BestGameScore;
   const int totalScore = results.CurrentScore + results.TimeBasedBonus;
   const bool isNewRecord = stats.BestGameScore < totalScore;
-  StatsHandler::SaveVictory(results);
-  // A won match cannot be resumed.
-  ClearGamePreferences();
+  // A won match cannot be resumed: its deletion is committed with the victory, so that a game killed right
+  // after the win neither resumes the match nor counts it twice.
   matchOnTable = false;
+  ClearGamePreferences();
+  StatsHandler::SaveVictory(results);
   ShowEndOfMatch(results, totalScore, isNewRecord);
 }
 

@@ -37,6 +37,10 @@ class GameHandler : public engine::Component {
   static constexpr int MAX_MAGIC_WAND_USE = 3;
   static constexpr float MATCH_END_DELAY_SECONDS = 0.2f;
   static constexpr float END_SCORE_COUNT_SECONDS = 0.6f;
+  // Far beyond any match's score or move count, and far enough from the int range that a time bonus added
+  // to a forged stored score cannot overflow.
+  static constexpr int MAX_STORED_SCORE = 100'000'000;
+  static constexpr int MAX_STORED_MOVEMENTS = 100'000'000;
 
   // Set in the scene.
   Deck* deck = nullptr;
@@ -68,7 +72,7 @@ class GameHandler : public engine::Component {
   void RestartGame();
   // Puts the stored match back on the table at once, without animation. A snapshot this table cannot hold
   // is no match to resume: a new one is dealt instead.
-  void StartSavedGame(const SavedGame& savedGame);
+  void StartSavedGame(const SavedGame& storedGame);
   // The stored match when there is one this table can hold.
   std::optional<SavedGame> GetStoredMatch() const;
 
@@ -106,6 +110,9 @@ class GameHandler : public engine::Component {
   void OnMatchReady();
 
   void SaveGame();
+  // Nothing is held, flying, turning or being laid out: the table is in a position a snapshot can keep.
+  bool IsTableAtRest() const;
+  void OnAppPause();
   void SetListeners();
   void ClearGameState();
   void ClearGamePreferences();
@@ -135,6 +142,9 @@ class GameHandler : public engine::Component {
   bool autoCompleteAvailable = false;
   // A save was asked for while a card was off the table; it is taken once every card is back on a spot.
   bool savePending = false;
+  // The snapshot as last stored, whose clock a pause in mid-motion brings up to date.
+  std::optional<SavedGame> lastSavedGame;
+  int pauseListener = 0;
 };
 
 }  // namespace game

@@ -65,10 +65,21 @@ std::vector<TableSpotData> TableSnapshot::Take(const TableSpots& tableSpots) {
   return spots;
 }
 
-void TableSnapshot::Save(const TableSpots& tableSpots, DrawMode drawMode, bool vegasMode, int score,
-                         int movements, std::string timeElapsed, int magicWandClicks, int gameSeed) {
-  Preferences::SaveGame(Take(tableSpots), drawMode, vegasMode, score, movements, std::move(timeElapsed),
-                        magicWandClicks, gameSeed);
+SavedGame TableSnapshot::Save(const TableSpots& tableSpots, DrawMode drawMode, bool vegasMode, int score,
+                              int movements, std::string timeElapsed, int magicWandClicks, int gameSeed) {
+  return Preferences::SaveGame(Take(tableSpots), drawMode, vegasMode, score, movements,
+                               std::move(timeElapsed), magicWandClicks, gameSeed);
+}
+
+int TableSnapshot::TurnUpCoveredPileTops(SavedGame& savedGame, const TableSpots& tableSpots) {
+  int turned = 0;
+  for (TableSpotData& data : savedGame.TableSpotsData) {
+    if (data.cards.empty() || data.cards.back().isFacedUp) continue;
+    if (dynamic_cast<const Pile*>(tableSpots.GetTableSpotByName(data.name)) == nullptr) continue;
+    data.cards.back().isFacedUp = true;
+    ++turned;
+  }
+  return turned;
 }
 
 bool TableSnapshot::Restore(const SavedGame& savedGame, Deck& deck, TableSpots& tableSpots) {

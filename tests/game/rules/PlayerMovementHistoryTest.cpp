@@ -8,6 +8,7 @@
 #include "game/rules/PlayerMovementHandler.h"
 #include "game/scoring/GameScoreDatabase.h"
 #include "game/scoring/GameScoreHandler.h"
+#include "game/settings/JsonHelper.h"
 #include "game/settings/Preferences.h"
 #include "tests/game/support/TableFixture.h"
 
@@ -117,18 +118,43 @@ TEST_F(PlayerMovementHistoryTest, TheMovementToUndoIsTheNewestThatIsNeitherATipN
 TEST_F(PlayerMovementHistoryTest, AnUndoWithNothingToUndoChangesNothing) {
   History().SaveMovement(Made(Kind::TIP));
   History().SaveMovement(Made(Kind::UNDO));
+  History().StoreHistory();
   const std::string stored = StoredText();
   bool ended = false;
   History().UndoMovement([&ended] { ended = true; });
   Frames(30);
   EXPECT_FALSE(ended);
+  History().StoreHistory();
   EXPECT_EQ(History().GetAllMovements().size(), 2u);
   EXPECT_EQ(StoredText(), stored);
+}
+
+// The history is stored with the snapshot of its table, never on its own: an append or an undo alone leaves
+// the store as it was, and the store holds nothing waiting to be flushed by somebody else.
+TEST_F(PlayerMovementHistoryTest, AppendsAndUndosReachTheStoreOnlyWhenTheHistoryIsStored) {
+  Lay(PileAt(0), {"KING SPADES"}, 0);
+  Lay(PileAt(6), {"QUEEN HEARTS"}, 0);
+  History().SaveMovement(PlayerMovement::OfCards({&CardNamed("QUEEN HEARTS")}, &PileAt(6), &PileAt(0),
+                                                 Kind::DRAG_AND_DROP, false));
+  History().StoreHistory();
+  ASSERT_TRUE(engine::PreferenceStore::Current().Flush());
+  const std::string stored = StoredText();
+
+  History().SaveMovement(Made(Kind::TIP));
+  EXPECT_EQ(StoredText(), stored);
+  History().UndoMovement(nullptr);
+  Seconds(1.0);
+  EXPECT_EQ(StoredText(), stored);
+  EXPECT_FALSE(engine::PreferenceStore::Current().HasPendingChanges());
+
+  History().StoreHistory();
+  EXPECT_THAT(StoredRecords(), ElementsAre("3 > order 0:"));
 }
 
 TEST_F(PlayerMovementHistoryTest, TheStoredHistoryEqualsTheOneInMemoryAfterEveryAppendAndUndo) {
   // The first step is the stored layout of a tip exactly as the store keeps it.
   History().SaveMovement(Made(Kind::TIP));
+  History().StoreHistory();
   EXPECT_EQ(StoredText(),
             R"({"array":[{"carsdName":[],"oldTableSpotName":"","newTableSpotName":"","playerMovementType":3,)"
             R"("needsFlip":false,"oldCardOrder":0}]})");
@@ -136,7 +162,10 @@ TEST_F(PlayerMovementHistoryTest, TheStoredHistoryEqualsTheOneInMemoryAfterEvery
   const Kind steps[] = {Kind::DRAG_AND_DROP, Kind::MAGIC_WAND, Kind::TIP, Kind::UNDO};
   for (Kind kind : steps) {
     History().SaveMovement(Made(kind));
+    History().StoreHistory();
     EXPECT_EQ(StoredRecords(), HistoryInMemory()) << "after appending kind " << static_cast<int>(kind);
+    // Joined from each record's own text, the history must still read byte for byte as the writer makes it.
+    EXPECT_EQ(StoredText(), JsonHelper::arrayToJson(Preferences::GetPlayerMovements()));
   }
   EXPECT_THAT(StoredRecords(),
               ElementsAre("3 > order 0:", "1 Pile1>Pile7 flip order 0: FIVE CLUBS FOUR HEARTS",
@@ -154,16 +183,19 @@ TEST_F(PlayerMovementHistoryTest, UndoRewritesTheStoredHistoryDownToAnEmptyArray
   History().SaveMovement(PlayerMovement::OfCards({&CardNamed("JACK CLUBS")}, &PileAt(6), &FoundationAt(0),
                                                  Kind::SINGLE_TAP, false));
   History().UndoMovement(nullptr);
+  History().StoreHistory();
   EXPECT_EQ(StoredRecords(), HistoryInMemory());
   EXPECT_EQ(History().GetAllMovements().size(), 2u);
   Seconds(1.0);
   History().UndoMovement(nullptr);
+  History().StoreHistory();
   EXPECT_EQ(StoredRecords(), HistoryInMemory());
   EXPECT_THAT(StoredRecords(), ElementsAre("3 > order 0:"));
 
   History().ClearPlayerMovements();
   History().SaveMovement(Made(Kind::AUTO_COMPLETE));
   History().UndoMovement(nullptr);
+  History().StoreHistory();
   EXPECT_EQ(StoredText(), R"({"array":[]})");
   EXPECT_THAT(History().GetAllMovements(), IsEmpty());
 }
@@ -171,6 +203,7 @@ TEST_F(PlayerMovementHistoryTest, UndoRewritesTheStoredHistoryDownToAnEmptyArray
 TEST_F(PlayerMovementHistoryTest, ClearingForgetsTheHistoryAndDeletesTheStoredCopy) {
   History().SaveMovement(Made(Kind::STOCK));
   History().SaveMovement(Made(Kind::TIP));
+  History().StoreHistory();
   History().ClearPlayerMovements();
   EXPECT_THAT(History().GetAllMovements(), IsEmpty());
   EXPECT_FALSE(engine::PreferenceStore::Current().HasKey(Preferences::PLAYER_MOVEMENTS));

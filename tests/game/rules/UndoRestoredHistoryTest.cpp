@@ -93,6 +93,7 @@ TEST_F(UndoRestoredHistoryTest, TheResumedHistoryUndoesExactlyLikeTheOneBeforeTh
   ASSERT_EQ(History().GetAllMovements().back().playerMovementType, PlayerMovementType::REPLENISH);
 
   const std::vector<std::string> live = Described(History().GetAllMovements());
+  History().StoreHistory();
   EXPECT_EQ(Described(ResumedHistory().GetAllMovementsFromPreferences(*table.deck, *table.tableSpots)), live);
   EXPECT_EQ(Described(ResumedHistory().GetAllMovements()), live);
   EXPECT_THAT(Warnings(), IsEmpty());
@@ -169,6 +170,7 @@ TEST_F(UndoRestoredHistoryTest, AnUndoLeavesAloneCardsThatAMissingRecordLeftOnTo
   Drop("QUEEN HEARTS", PileAt(1), PileAt(0));
   Drop("JACK SPADES", PileAt(2), PileAt(0));
   // The newer record is damaged in the store: the resumed history no longer knows the jack moved.
+  History().StoreHistory();
   std::vector<PlayerMovementRecord> stored = Preferences::GetPlayerMovements();
   ASSERT_EQ(stored.size(), 2u);
   stored[1].carsdName = {"JACK SPADE"};

@@ -86,7 +86,8 @@ TEST_F(PreferencesTest, ANumberThatIsNoDrawModeReadsAsDrawingOne) {
   }
 }
 
-// The JSON records are flushed as they are written; the rest waits for the store's next flush.
+// The statistics and the snapshot are flushed as they are written; the history waits for the snapshot that
+// it belongs to, and the rest for the store's next flush.
 TEST_F(PreferencesTest, WhichOperationsFlush) {
   struct Case {
     const char* operation;
@@ -95,7 +96,7 @@ TEST_F(PreferencesTest, WhichOperationsFlush) {
   };
   const std::vector<Case> cases = {
       {"SaveStats", [] { Preferences::SaveStats(Stats{}); }, true},
-      {"SavePlayerMovements", [] { Preferences::SavePlayerMovements({PlayerMovementRecord{}}); }, true},
+      {"SavePlayerMovements", [] { Preferences::SavePlayerMovements({PlayerMovementRecord{}}); }, false},
       {"SaveGame", [] { Preferences::SaveGame({}, DrawMode::ONE, false, 0, 0, "00:00", 0, 1); }, true},
       {"SaveDrawMode", [] { Preferences::SaveDrawMode(DrawMode::THREE); }, false},
       {"SaveVegasMode", [] { Preferences::SaveVegasMode(true); }, false},

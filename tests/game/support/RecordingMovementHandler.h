@@ -17,7 +17,7 @@ class RecordingMovementHandler : public IPlayerMovementHandler {
   void UndoMovement(std::function<void()>) override { Unexpected("UndoMovement"); }
   void ClearPlayerMovements() override { Unexpected("ClearPlayerMovements"); }
   PlayerMovement* GetLastMovementToUndo() override;
-  std::vector<PlayerMovement>& GetAllMovements() override { return saved; }
+  const std::vector<PlayerMovement>& GetAllMovements() const override { return saved; }
   std::vector<PlayerMovement> GetAllMovements(PlayerMovementType) override;
   std::vector<PlayerMovement>& GetAllMovementsFromPreferences(Deck&, TableSpots&) override;
   std::vector<PlayerMovement>& GetAllMovementsPossibleToUndoFromPreferences(Deck&, TableSpots&) override;
