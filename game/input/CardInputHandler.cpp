@@ -74,6 +74,10 @@ void CardInputHandler::OnFrame() {
       OnInputPointMove(position);
       break;
     case engine::TouchPhase::ENDED:
+      // A quick flick moves and lifts within one frame, and only the lift tells where it ended.
+      CarryHeldCard(position);
+      OnInputPointEnd();
+      break;
     case engine::TouchPhase::CANCELED:
       OnInputPointEnd();
       break;
@@ -93,8 +97,11 @@ void CardInputHandler::OnInputPointBegin(const glm::vec3& screenPoint) {
   if (!target) return;
   if (auto* pile = dynamic_cast<Pile*>(target->tableSpot)) {
     HandlePileCardHit(target->card, *pile);
-  } else if (dynamic_cast<Waste*>(target->tableSpot) != nullptr ||
-             dynamic_cast<Foundation*>(target->tableSpot) != nullptr) {
+  } else if (dynamic_cast<Waste*>(target->tableSpot) != nullptr) {
+    // A fan card still sliding to its slot would be pulled two ways, and one let go would be sent back
+    // beside a card that has not reached its own slot yet.
+    if (Waste::WasteEnable()) HandleCardHit(target->card, nullptr);
+  } else if (dynamic_cast<Foundation*>(target->tableSpot) != nullptr) {
     HandleCardHit(target->card, nullptr);
   } else if (auto* stock = dynamic_cast<Stock*>(target->tableSpot)) {
     stock->OnBuyCard();
@@ -130,9 +137,13 @@ void CardInputHandler::HandlePileCardHit(Card* card, Pile& pile) {
 }
 
 void CardInputHandler::OnInputPointMove(const glm::vec3& screenPoint) {
-  if (handlingCard == nullptr || IsTap()) return;
+  if (!IsDragging()) return;
   HandlePileLaneSelection();
   UpdateCardPosition(screenPoint);
+}
+
+void CardInputHandler::CarryHeldCard(const glm::vec3& screenPoint) {
+  if (IsDragging()) UpdateCardPosition(screenPoint);
 }
 
 void CardInputHandler::HandlePileLaneSelection() {
@@ -167,6 +178,8 @@ void CardInputHandler::UpdateCardPosition(const glm::vec3& screenPoint) {
   }
 }
 
+bool CardInputHandler::IsDragging() const { return handlingCard != nullptr && !IsTap(); }
+
 bool CardInputHandler::IsTap() const {
   return MoveByTouching() &&
          engine::Time::SinceStart() - initialTapTime <= TAP_MAX_INTERVAL + InputChecker::TIME_TOLERANCE;
@@ -176,10 +189,12 @@ void CardInputHandler::OnInputPointEnd() {
   if (handlingCard == nullptr) return;
   if (IsTap()) {
     HandleCardTap();
-  } else {
-    HandleCardDrop();
-    DeselectPileLane();
+    return;
   }
+  // A move lights up the spot the card was over before it; the drop goes where the card is let go.
+  HandlePileLaneSelection();
+  HandleCardDrop();
+  DeselectPileLane();
 }
 
 void CardInputHandler::HandleCardTap() {

@@ -63,6 +63,9 @@ class CardInputHandler : public engine::Component, public IInputEvents {
   void HandlePileCardHit(Card* card, Pile& pile);
   void HandlePileLaneSelection();
   void UpdateCardPosition(const glm::vec3& screenPoint);
+  // Brings a dragged card to the finger's point without judging the spot under it.
+  void CarryHeldCard(const glm::vec3& screenPoint);
+  bool IsDragging() const;
   bool IsTap() const;
   void HandleCardTap();
   void HandleCardDrop();

@@ -57,6 +57,11 @@ void CardInputFixture::Touch(glm::vec2 screenPoint, engine::TouchPhase phase, in
   Frames(1);
 }
 
+void CardInputFixture::Flick(glm::vec2 screenPoint) {
+  runtime.GetInput().InjectTouch(0, screenPoint, engine::TouchPhase::MOVED);
+  Touch(screenPoint, engine::TouchPhase::ENDED);
+}
+
 void CardInputFixture::DragCardOver(const glm::vec3& world) {
   const glm::vec2 finger = FingerToCarryTo(world);
   MoveTo(finger);

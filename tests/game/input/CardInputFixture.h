@@ -32,6 +32,9 @@ class CardInputFixture : public TableFixture {
   void Press(glm::vec2 screenPoint) { Touch(screenPoint, engine::TouchPhase::BEGAN); }
   void MoveTo(glm::vec2 screenPoint) { Touch(screenPoint, engine::TouchPhase::MOVED); }
   void Lift(glm::vec2 screenPoint) { Touch(screenPoint, engine::TouchPhase::ENDED); }
+  // The finger moves and lifts within one frame, as a quick flick is reported: the handler sees the lift
+  // only.
+  void Flick(glm::vec2 screenPoint);
   // Two moves, so that the highlight, which is judged where the card was before a move, catches up.
   void DragCardOver(const glm::vec3& world);
   // As the phone reports it: the touch is cancelled and the app paused at once.
