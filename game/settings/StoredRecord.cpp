@@ -28,6 +28,7 @@ void StoredRecord::ReportIgnored(const std::string& key, std::string_view reason
                                 ? std::string(reason.substr(0, QUOTED_CHARACTERS)) + LengthNote(reason)
                                 : std::string(reason);
   engine::Log::Warning("Stored \"" + key + "\" read as absent: " + shown);
+  engine::PreferenceStore::Current().SetAside(key, shown);
 }
 
 std::string StoredRecord::Quoted(std::string_view text) {

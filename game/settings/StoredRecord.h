@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/core/Json.h"
 #include "engine/store/PreferenceStore.h"
@@ -11,7 +12,8 @@ namespace game {
 
 // Every JSON text the game keeps goes through here, so that damage is treated alike under every key: the
 // text reads as absent, one warning names the key and the reason, and the text stays in the store until a
-// valid record replaces it, so that nothing is lost by merely reading.
+// valid record replaces it, with a copy kept aside by the store then, so that nothing is lost by merely
+// reading or by the next write.
 //
 // The game only ever writes whole records, so the records declare every member they write as required:
 // a text lacking one was not written whole by us. A member added in a later version must be declared as
@@ -21,7 +23,13 @@ class StoredRecord {
   // Nothing when the key is absent, holds an empty text, or holds a damaged one.
   template <engine::JsonRecord Record>
   static std::optional<Record> Read(const std::string& key) {
-    const std::string text = engine::PreferenceStore::Current().GetString(key);
+    const engine::PreferenceValue* value = engine::PreferenceStore::Current().Find(key);
+    if (value == nullptr) return std::nullopt;
+    if (const int* number = std::get_if<int>(value)) {
+      ReportIgnored(key, "holds the integer " + std::to_string(*number) + " instead of a text");
+      return std::nullopt;
+    }
+    const std::string& text = std::get<std::string>(*value);
     if (text.empty()) return std::nullopt;
     Record record;
     const engine::JsonReadResult result = engine::Json::Read(text, record);
@@ -40,7 +48,8 @@ class StoredRecord {
 
   static void WriteText(const std::string& key, std::string text);
 
-  // The warning names the key and says why; a reason that quotes a huge stored value is cut short.
+  // The warning names the key and says why; a reason that quotes a huge stored value is cut short. The
+  // store keeps a copy of the value aside before anything overwrites it.
   static void ReportIgnored(const std::string& key, std::string_view reason);
 
   // A stored text as a log line may quote it: in quotes, and when it is long only its first

@@ -9,8 +9,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/animation/CameraAnimation.h"
 #include "game/animation/GameAnimation.h"
@@ -86,6 +88,7 @@ void GameHandler::OnFirstFrame() {
 
 void GameHandler::OnFrame() {
   if (savePending && IsTableAtRest()) SaveGame();
+  CheckpointWhileAtRest();
   if (gameScreenViewHandler != nullptr)
     gameScreenViewHandler->UpdateTimerText(gameTimeController->CurrentTime());
 }
@@ -263,16 +266,29 @@ void GameHandler::SaveGame() {
 }
 
 void GameHandler::OnAppPause() {
-  if (!matchOnTable) return;
-  if (IsTableAtRest()) {
-    SaveGame();
+  if (matchOnTable) {
+    if (IsTableAtRest()) {
+      SaveGame();
+    } else if (lastSavedGame) {
+      // Mid-motion the last whole position stays stored; only the clock moves on with it.
+      lastSavedGame->TimeElapsed = TimeUtils::TimeInSecondsToString(gameTimeController->CurrentTime());
+      Preferences::SaveGame(*lastSavedGame);
+    }
+  }
+  engine::PreferenceStore::Current().Checkpoint();
+}
+
+void GameHandler::CheckpointWhileAtRest() {
+  // Folding the store's log into its file syncs the disk, which can take a frame or two: never while
+  // something moves, only once the table has lain still for a moment.
+  if (!IsTableAtRest() || savePending) {
+    secondsAtRest = 0.0f;
     return;
   }
-  // Mid-motion the last whole position stays stored; only the clock moves on with it.
-  if (lastSavedGame) {
-    lastSavedGame->TimeElapsed = TimeUtils::TimeInSecondsToString(gameTimeController->CurrentTime());
-    Preferences::SaveGame(*lastSavedGame);
-  }
+  secondsAtRest += engine::Time::UnscaledDeltaTime();
+  if (secondsAtRest < REST_BEFORE_CHECKPOINT_SECONDS) return;
+  engine::PreferenceStore& store = engine::PreferenceStore::Current();
+  if (store.LogBytes() > 0) store.Checkpoint();
 }
 
 void GameHandler::ClearGameState() {

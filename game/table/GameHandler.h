@@ -41,6 +41,7 @@ class GameHandler : public engine::Component {
   // to a forged stored score cannot overflow.
   static constexpr int MAX_STORED_SCORE = 100'000'000;
   static constexpr int MAX_STORED_MOVEMENTS = 100'000'000;
+  static constexpr float REST_BEFORE_CHECKPOINT_SECONDS = 1.0f;
 
   // Set in the scene.
   Deck* deck = nullptr;
@@ -113,6 +114,7 @@ class GameHandler : public engine::Component {
   // Nothing is held, flying, turning or being laid out: the table is in a position a snapshot can keep.
   bool IsTableAtRest() const;
   void OnAppPause();
+  void CheckpointWhileAtRest();
   void SetListeners();
   void ClearGameState();
   void ClearGamePreferences();
@@ -145,6 +147,7 @@ class GameHandler : public engine::Component {
   // The snapshot as last stored, whose clock a pause in mid-motion brings up to date.
   std::optional<SavedGame> lastSavedGame;
   int pauseListener = 0;
+  float secondsAtRest = 0.0f;
 };
 
 }  // namespace game

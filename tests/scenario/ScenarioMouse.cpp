@@ -81,8 +81,8 @@ void ScenarioMouse::Drag(glm::vec3 from, glm::vec3 to) {
   StepFrame();
   for (int frame = 0; frame < HOLD_FRAMES; ++frame) StepFrame();
   for (int step = 1; step <= GLIDE_FRAMES; ++step) {
-    // Slowing down into the drop, as a hand does: the table picks the spot under the card as it was one
-    // motion earlier, so the last steps must be short for the card to be judged where it is let go.
+    // Slowing down into the drop, as a hand does, so that the highlight (which trails the pointer by one
+    // motion) has settled on the spot before the release; the drop itself is judged where it is let go.
     const float left = 1.0f - static_cast<float>(step) / GLIDE_FRAMES;
     const glm::vec2 point = glm::mix(glm::vec2(start), glm::vec2(end), 1.0f - left * left);
     PushMouse(SDL_MOUSEMOTION, glm::ivec2(glm::round(point)));

@@ -3,15 +3,20 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
 #include "game/settings/CardLabels.h"
 #include "game/settings/Preferences.h"
+#include "tests/engine/store/StoreFileQuery.h"
 #include "tests/game/settings/StoredSettingsTest.h"
 
 namespace game {
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
 
 // How the game reads and rewrites one key: whether what it read is the key's default, and how a new
 // valid record gets written.
@@ -139,13 +144,75 @@ TEST_F(DamagedRecordsTest, ReadsAsTheDefaultWithOneWarningAndStaysUntilAValidWri
 
     // Reading must not repair the text away: a later version may still make something of it.
     EXPECT_EQ(Store().GetString(c.key), c.text);
-    EXPECT_FALSE(Store().HasPendingChanges());
 
+    // Nor may the next valid record wipe it: found, a forged "STATS" lost to the next win's write.
     stored.writeValidRecord();
+    ASSERT_TRUE(Store().Flush());
     engine::Log::ClearCaptured();
     EXPECT_NE(Store().GetString(c.key), c.text);
     EXPECT_FALSE(stored.readsAsDefault());
     EXPECT_TRUE(Warnings().empty());
+    EXPECT_THAT(engine::QueryFile(
+                    StoreFile(), std::string("SELECT text_value FROM set_aside WHERE key = '") + c.key + "'"),
+                Contains(c.text));
+  }
+}
+
+// One row per stored value the game cannot use that is no damaged text: what is logged, and that the
+// value is kept aside before the next write replaces it.
+TEST_F(DamagedRecordsTest, ValuesOfTheWrongKindOrSizeAreLoggedShortAndKeptAside) {
+  const std::string huge = R"({"Score":")" + std::string(10 * 1024 * 1024, '7');
+  struct Case {
+    const char* name;
+    const char* key;
+    std::function<void()> store;
+    std::vector<std::string> logged;
+    std::size_t longestLine;
+  } const cases[] = {
+      {"a snapshot stored as an integer",
+       "SAVED_GAME",
+       [this] { Store().SetInt("SAVED_GAME", 41); },
+       {"\"SAVED_GAME\" read as absent", "holds the integer 41"},
+       200},
+      {"statistics stored as an integer",
+       "STATS",
+       [this] { Store().SetInt("STATS", 7); },
+       {"\"STATS\" read as absent", "holds the integer 7"},
+       200},
+      {"a 10 MB snapshot cut short",
+       "SAVED_GAME",
+       [&] { Store().SetString("SAVED_GAME", huge); },
+       {"\"SAVED_GAME\" read as absent", "not valid JSON"},
+       600},
+      {"a 10 MB time text in a snapshot",
+       "SAVED_GAME",
+       [&] {
+         SavedGame savedGame;
+         savedGame.TimeElapsed = std::string(10 * 1024 * 1024, '9');
+         savedGame.TableSpotsData = MidMatchTable();
+         Store().SetString("SAVED_GAME", engine::Json::Write(savedGame));
+       },
+       {"\"SAVED_GAME\" read as absent", "TimeElapsed \"999",
+        std::to_string(10 * 1024 * 1024) + " characters"},
+       600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.store();
+    ASSERT_TRUE(Store().Flush());
+    engine::Log::ClearCaptured();
+    EXPECT_TRUE(KeyNamed(c.key).readsAsDefault());
+    const std::vector<std::string> warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    for (const std::string& fragment : c.logged) EXPECT_THAT(warnings[0], HasSubstr(fragment));
+    EXPECT_LE(warnings[0].size(), c.longestLine);
+
+    KeyNamed(c.key).writeValidRecord();
+    ASSERT_TRUE(Store().Flush());
+    EXPECT_EQ(engine::QueryFile(StoreFile(),
+                                std::string("SELECT count(*) FROM set_aside WHERE key = '") + c.key + "'"),
+              std::vector<std::string>{"1"});
+    EXPECT_TRUE(engine::QueryFile(StoreFile(), "DELETE FROM set_aside").empty());
   }
 }
 

@@ -44,6 +44,7 @@ class StoredSettingsTest : public ::testing::Test {
   }
 
   std::filesystem::path DataFolder() const { return folder_.Path() / "data"; }
+  std::filesystem::path StoreFile() const { return folder_.Path() / "preferences.db"; }
 
   void WriteResource(std::string_view fileInDataFolder, const std::string& text) const {
     engine::TemporaryFolder::WriteFile(DataFolder() / fileInDataFolder, text);
@@ -87,7 +88,7 @@ class StoredSettingsTest : public ::testing::Test {
 
  private:
   void OpenStore() {
-    store_ = std::make_unique<engine::PreferenceStore>(folder_.Path() / "preferences.db");
+    store_ = std::make_unique<engine::PreferenceStore>(StoreFile());
     engine::PreferenceStore::SetCurrent(store_.get());
   }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -270,6 +271,32 @@ TEST_F(GameHandlerCommitTest, AutoCompleteIsOfferedOnceTheLastStockCardHasTurned
   handler->AbandonGame();
   handler->StartSavedGame(*StoredGame());
   EXPECT_THAT(screens.popups, Contains("auto-complete")) << "after resuming the finishable match";
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The fold of the store's log syncs the disk: it must never land in a frame where something moves.
+TEST_F(GameHandlerCommitTest, TheStoresLogIsFoldedOnlyOnceTheTableHasLainStill) {
+  ASSERT_TRUE(Store().Checkpoint());
+  ASSERT_EQ(Store().LogBytes(), 0u);
+  PileAt(1).SendCardToMe(CardNamed("SEVEN HEARTS"), PlayerMovementType::DRAG_AND_DROP, &PileAt(0), 0.0f,
+                         nullptr);
+  std::uint64_t logBytes = 0;
+  int frame = 0;
+  for (; frame < 300 && (logBytes == 0 || !CardNamed("TWO CLUBS").IsFacedUp()); ++frame) {
+    Frames(1);
+    ASSERT_GE(Store().LogBytes(), logBytes) << "folded in frame " << frame << " of the motion";
+    logBytes = Store().LogBytes();
+  }
+  ASSERT_GT(logBytes, 0u) << "the move was never stored";
+  Frames(static_cast<int>(GameHandler::REST_BEFORE_CHECKPOINT_SECONDS * 60.0f) - 10);
+  EXPECT_EQ(Store().LogBytes(), logBytes) << "folded before the table had rested a while";
+  Seconds(0.5);
+  EXPECT_EQ(Store().LogBytes(), 0u) << "never folded at rest";
 }
 
 }  // namespace
