@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/store/DamagedFile.h"
 #include "engine/store/PreferenceTable.h"
+#include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteError.h"
+#include "engine/store/StoredPreferences.h"
 
 namespace engine {
 
@@ -26,15 +28,16 @@ PreferenceStore*& CurrentStore() {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
   try {
-    Open();
+    OpenForWriting();
   } catch (const SqliteError& error) {
     if (error.IsDamage()) {
       RecoverFromDamage(error.what());
     } else {
-      Log::Error("Preferences cannot be opened at " + file_.string() + " (" + error.what() +
-                 "); this run keeps them in memory only");
+      OpenForReading(error.what());
     }
   }
+  // Rows the game never writes leave the preferences table now, not with whatever change comes first.
+  if (table_ != nullptr && table_->HasRowsToSetAside()) Flush();
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -42,10 +45,44 @@ PreferenceStore::~PreferenceStore() {
   if (CurrentStore() == this) CurrentStore() = nullptr;
 }
 
-void PreferenceStore::Open() {
-  auto table = std::make_unique<PreferenceTable>(file_);
-  values_ = table->TakeStoredValues();
-  table_ = std::move(table);
+void PreferenceStore::OpenForWriting() {
+  auto database = std::make_unique<SqliteDatabase>(file_);
+  if (database->IsReadOnly()) throw SqliteError(SQLITE_READONLY, "the file is read-only");
+  StoredPreferences stored(*database, file_);
+  values_ = stored.TakeValues();
+  try {
+    table_ = std::make_unique<PreferenceTable>(std::move(database), stored);
+  } catch (const SqliteError& error) {
+    ReportReadOnly(error.what());
+  }
+}
+
+void PreferenceStore::OpenForReading(const std::string& whyNotWritable) {
+  // Reading a file in the write-ahead-log mode needs the log's index beside it, which a read-only folder
+  // cannot take; a file whose log is empty can be read as a file that never changes, which needs nothing.
+  std::error_code noLog;
+  const std::uintmax_t logBytes = std::filesystem::file_size(file_.string() + "-wal", noLog);
+  const bool logIsEmpty = noLog || logBytes == 0;
+  try {
+    SqliteDatabase database(
+        file_, logIsEmpty ? SqliteDatabase::Access::READ_ONLY_UNCHANGING : SqliteDatabase::Access::READ_ONLY);
+    StoredPreferences stored(database, file_);
+    values_ = stored.TakeValues();
+  } catch (const SqliteError& error) {
+    if (error.IsDamage()) {
+      RecoverFromDamage(error.what());
+    } else {
+      Log::Error("Preferences cannot be opened at " + file_.string() + " (" + whyNotWritable +
+                 "); this run keeps them in memory only");
+    }
+    return;
+  }
+  ReportReadOnly(whyNotWritable);
+}
+
+void PreferenceStore::ReportReadOnly(const std::string& why) const {
+  Log::Error("Preferences at " + file_.string() + " are read-only (" + why +
+             "): every stored value is loaded, but changes are kept in memory only for this run");
 }
 
 void PreferenceStore::RecoverFromDamage(const std::string& damage) {
@@ -58,7 +95,7 @@ void PreferenceStore::RecoverFromDamage(const std::string& damage) {
     return;
   }
   try {
-    Open();
+    OpenForWriting();
   } catch (const SqliteError& error) {
     Log::Error("Preferences at " + file_.string() + " were damaged (" + damage + ") and moved to " +
                movedTo.string() + ", but a new file cannot be made (" + error.what() +
@@ -92,17 +129,20 @@ void PreferenceStore::SetCurrent(PreferenceStore* store) { CurrentStore() = stor
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
 
-int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+const PreferenceValue* PreferenceStore::Find(const std::string& key) const {
   const auto found = values_.find(key);
-  if (found == values_.end()) return defaultValue;
-  const int* number = std::get_if<int>(&found->second);
+  return found != values_.end() ? &found->second : nullptr;
+}
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+  const PreferenceValue* value = Find(key);
+  const int* number = value != nullptr ? std::get_if<int>(value) : nullptr;
   return number != nullptr ? *number : defaultValue;
 }
 
 std::string PreferenceStore::GetString(const std::string& key) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return {};
-  const std::string* text = std::get_if<std::string>(&found->second);
+  const PreferenceValue* value = Find(key);
+  const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
   return text != nullptr ? *text : std::string();
 }
 
@@ -121,22 +161,46 @@ void PreferenceStore::DeleteKey(const std::string& key) {
   pendingKeys_.insert(key);
 }
 
-bool PreferenceStore::Flush() {
-  if (pendingKeys_.empty()) return true;
-  if (table_ == nullptr) {
-    Log::Error("Preferences not written: " + file_.string() + " could not be opened; " +
-               std::to_string(pendingKeys_.size()) + " changes kept in memory");
-    return false;
+void PreferenceStore::SetAside(const std::string& key, std::string_view reason) {
+  const PreferenceValue* value = Find(key);
+  if (value == nullptr) return;
+  for (const SetAsideValue& pending : pendingSetAside_) {
+    if (pending.key == key && pending.value == *value) return;
   }
+  pendingSetAside_.push_back({key, *value, std::string(reason)});
+}
+
+bool PreferenceStore::HasPendingChanges() const {
+  return !pendingKeys_.empty() || !pendingSetAside_.empty() ||
+         (table_ != nullptr && table_->HasRowsToSetAside());
+}
+
+bool PreferenceStore::Flush() {
+  if (!HasPendingChanges()) return true;
+  // A store without a writable file said so once, when it was opened.
+  if (table_ == nullptr) return false;
   try {
-    table_->Write(values_, pendingKeys_);
+    table_->Write(values_, pendingKeys_, pendingSetAside_);
   } catch (const SqliteError& error) {
-    Log::Error("Preferences not written to " + file_.string() + " (" + error.what() + "); " +
-               std::to_string(pendingKeys_.size()) + " changes kept for the next flush");
+    if (!writeFailing_) {
+      Log::Error("Preferences cannot be written to " + file_.string() + " (" + error.what() +
+                 "); changes are kept in memory and every flush tries again");
+    }
+    writeFailing_ = true;
     return false;
   }
   pendingKeys_.clear();
+  pendingSetAside_.clear();
+  if (writeFailing_) {
+    Log::Info("Preferences are written to " + file_.string() + " again");
+    writeFailing_ = false;
+  }
+  if (table_->LogBytes() > LOG_LIMIT_BYTES) table_->Checkpoint();
   return true;
 }
+
+bool PreferenceStore::Checkpoint() { return table_ != nullptr && table_->Checkpoint(); }
+
+std::uint64_t PreferenceStore::LogBytes() const { return table_ != nullptr ? table_->LogBytes() : 0; }
 
 }  // namespace engine

@@ -1,39 +1,47 @@
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
+#include <memory>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "engine/store/PreferenceValue.h"
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStatement.h"
+#include "engine/store/StoredPreferences.h"
+#include "engine/store/TableShape.h"
 
 namespace engine {
 
-// The one table of the preference file. Opening checks that the file is a sound database whose table
-// (if it has one yet) has our shape and holds only our kinds of value, and reads it all, before anything
-// is written to the file: a damaged file can then still be moved aside byte for byte. Throws SqliteError.
+class SetAsideTable;
+
+// The writing side of the preference file: the preferences table, and the set_aside table beside it.
 class PreferenceTable {
  public:
-  explicit PreferenceTable(const std::filesystem::path& file);
+  static const TableShape& Shape();
 
-  // What the file held when it was opened.
-  PreferenceValues TakeStoredValues() { return std::move(storedValues_); }
+  // Takes the connection through which stored was read, and readies the file for writing; throws
+  // SqliteError when it cannot be. Rows that stored left out are set aside by the first Write.
+  PreferenceTable(std::unique_ptr<SqliteDatabase> database, const StoredPreferences& stored);
 
-  // Writes the current value of each key, or deletes the key when values has none, in one transaction.
-  // Nothing is written when it fails.
-  void Write(const PreferenceValues& values, const PreferenceKeys& keys);
+  // In one transaction: sets aside the rows the game never writes, keeps the values the game found
+  // damaged, then writes the current value of each key, or deletes the key when values has none.
+  // Nothing is written when it fails; throws SqliteError.
+  void Write(const PreferenceValues& values, const PreferenceKeys& keys,
+             const std::vector<SetAsideValue>& damagedValues);
+  bool HasRowsToSetAside() const { return hasRowsToSetAside_; }
+
+  bool Checkpoint() { return database_->Checkpoint(); }
+  std::uint64_t LogBytes() const;
 
  private:
-  void CheckIntegrity();
-  // False when the file has no table yet; throws when its table has another shape.
-  bool CheckTableShape();
-  void LoadStoredValues();
   void UseWriteAheadLog();
+  void SetAsideRowsWeNeverWrite(SetAsideTable& setAside);
   void WriteKeys(const PreferenceValues& values, const PreferenceKeys& keys);
 
-  SqliteDatabase database_;
-  PreferenceValues storedValues_;
+  std::unique_ptr<SqliteDatabase> database_;
+  bool hasRowsToSetAside_;
+  std::uint64_t pageBytes_ = 0;
   std::optional<SqliteStatement> begin_;
   std::optional<SqliteStatement> commit_;
   std::optional<SqliteStatement> rollback_;

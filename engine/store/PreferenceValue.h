@@ -12,4 +12,11 @@ using PreferenceValue = std::variant<int, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 using PreferenceKeys = std::set<std::string, std::less<>>;
 
+// A value the game found it cannot use, to be kept in the file before anything replaces it.
+struct SetAsideValue {
+  std::string key;
+  PreferenceValue value;
+  std::string reason;
+};
+
 }  // namespace engine

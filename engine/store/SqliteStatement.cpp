@@ -45,10 +45,16 @@ std::int64_t SqliteStatement::ColumnInteger(int column) const {
   return sqlite3_column_int64(statement_, column);
 }
 
+double SqliteStatement::ColumnReal(int column) const { return sqlite3_column_double(statement_, column); }
+
 std::string SqliteStatement::ColumnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   const int length = sqlite3_column_bytes(statement_, column);
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(length));
+}
+
+std::size_t SqliteStatement::ColumnBytes(int column) const {
+  return static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
 }
 
 void SqliteStatement::Check(int result) const {

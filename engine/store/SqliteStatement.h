@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,7 +30,10 @@ class SqliteStatement {
 
   int ColumnType(int column) const;
   std::int64_t ColumnInteger(int column) const;
+  double ColumnReal(int column) const;
   std::string ColumnText(int column) const;
+  // The size of a text or binary value in bytes.
+  std::size_t ColumnBytes(int column) const;
 
  private:
   void Check(int result) const;

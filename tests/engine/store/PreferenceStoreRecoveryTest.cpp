@@ -1,11 +1,9 @@
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,34 +13,12 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStatement.h"
+#include "tests/engine/store/DamagedCopies.h"
+#include "tests/engine/store/FileSizeLimit.h"
 #include "tests/engine/store/PreferenceStoreFixture.h"
 
 namespace engine {
 namespace {
-
-// "preferences.db.damaged-YYYYMMDD-HHMMSS", optionally followed by "-N".
-bool IsDamagedCopyName(const std::string& name) {
-  const std::string prefix = "preferences.db.damaged-";
-  if (name.rfind(prefix, 0) != 0) return false;
-  const std::string stamp = name.substr(prefix.size());
-  if (stamp.size() < 15 || stamp[8] != '-') return false;
-  for (std::size_t i = 0; i < 15; ++i) {
-    if (i != 8 && !std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
-  }
-  const std::string rest = stamp.substr(15);
-  if (rest.empty()) return true;
-  return rest.size() >= 2 && rest[0] == '-' && std::all_of(rest.begin() + 1, rest.end(), [](char c) {
-           return std::isdigit(static_cast<unsigned char>(c));
-         });
-}
-
-std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> copies;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (IsDamagedCopyName(entry.path().filename().string())) copies.push_back(entry.path());
-  }
-  return copies;
-}
 
 std::string DatabaseWith(const std::filesystem::path& file, const std::vector<const char*>& statements) {
   {
@@ -84,23 +60,26 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
                              {"CREATE TABLE preferences (key TEXT, int_value INTEGER, text_value TEXT)",
                               "INSERT INTO preferences VALUES ('key0', 1, NULL)"});
        }},
-      {"row with both values",
+      {"a table without row ids",
        [](const auto& scratch) {
-         return DatabaseWith(scratch,
-                             {"CREATE TABLE preferences (key TEXT PRIMARY KEY, int_value, text_value)",
-                              "INSERT INTO preferences VALUES ('key0', 1, 'both')"});
+         return DatabaseWith(scratch, {"CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, int_value "
+                                       "INTEGER, text_value TEXT) WITHOUT ROWID",
+                                       "INSERT INTO preferences VALUES ('key0', 1, NULL)"});
        }},
-      {"fractional number",
+      {"a view in place of the table",
        [](const auto& scratch) {
          return DatabaseWith(scratch,
-                             {"CREATE TABLE preferences (key TEXT PRIMARY KEY, int_value, text_value)",
-                              "INSERT INTO preferences VALUES ('key0', 1.5, NULL)"});
+                             {"CREATE TABLE rows (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)",
+                              "INSERT INTO rows VALUES ('key0', 1, NULL)",
+                              "CREATE VIEW preferences AS SELECT key, int_value, text_value FROM rows"});
        }},
-      {"integer too large",
+      {"a set_aside table that is not ours",
        [](const auto& scratch) {
          return DatabaseWith(scratch,
-                             {"CREATE TABLE preferences (key TEXT PRIMARY KEY, int_value, text_value)",
-                              "INSERT INTO preferences VALUES ('key0', 5000000000, NULL)"});
+                             {"CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+                              "text_value TEXT)",
+                              "INSERT INTO preferences VALUES ('key0', 1, NULL)",
+                              "CREATE TABLE set_aside (what TEXT, why TEXT)"});
        }},
   };
   for (const DamagedCase& damaged : cases) {
@@ -171,31 +150,11 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndNeverReportedAs
   EXPECT_EQ(store.GetInt("DRAW_MODE"), 3);
   Log::ClearCaptured();
   EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
   EXPECT_TRUE(store.HasPendingChanges());
-  EXPECT_EQ(Log::Captured().size(), 1u);
+  // The line when it was opened said that this run keeps the preferences in memory.
+  EXPECT_TRUE(Log::Captured().empty());
 }
-
-// Makes every write that grows a file past the limit fail, as a full disk does.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  sighandler_t previousHandler_;
-};
 
 TEST_F(PreferenceStoreTest, AFailedFlushKeepsItsChangesForTheNextOne) {
   PreferenceStore store(File());

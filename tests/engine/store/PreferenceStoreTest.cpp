@@ -1,38 +1,16 @@
 #include "engine/store/PreferenceStore.h"
 
-#include <cstdint>
-#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/engine/store/PreferenceStoreFixture.h"
+#include "tests/engine/store/WriteAheadLogCommits.h"
 
 namespace engine {
 namespace {
-
-// Counts the committed transactions in a write-ahead log: every commit ends with a frame that records
-// the database size, and frames from before the log's last restart carry other salts.
-int CountCommits(const std::filesystem::path& wal) {
-  const std::string bytes = TemporaryFolder::ReadFile(wal);
-  const auto word = [&bytes](std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return value;
-  };
-  constexpr std::size_t HEADER = 32;
-  constexpr std::size_t FRAME_HEADER = 24;
-  if (bytes.size() < HEADER) return 0;
-  const std::uint32_t pageSize = word(8);
-  int commits = 0;
-  for (std::size_t frame = HEADER; frame + FRAME_HEADER + pageSize <= bytes.size();
-       frame += FRAME_HEADER + pageSize) {
-    if (word(frame + 8) != word(16) || word(frame + 12) != word(20)) break;
-    if (word(frame + 4) != 0) ++commits;
-  }
-  return commits;
-}
 
 TEST_F(PreferenceStoreTest, ValuesReadBackFromMemoryAndFromDisk) {
   const std::vector<int> numbers = {0, -1, 1, 2147483647, -2147483647 - 1};
@@ -68,6 +46,35 @@ TEST_F(PreferenceStoreTest, AbsentKeysAndOtherKindsReadAsDefaults) {
   EXPECT_TRUE(store.HasKey("STATS"));
   EXPECT_EQ(store.GetInt("STATS", 5), 5);
   EXPECT_EQ(store.GetString("VEGAS_MODE"), "");
+}
+
+// A text that reads as a number must still come back as a text, and the other way round.
+TEST_F(PreferenceStoreTest, FindTellsAnIntegerFromATextInMemoryAndOnDisk) {
+  const std::vector<std::pair<std::string, PreferenceValue>> present = {
+      {"DRAW_MODE", 3}, {"NUMBER_AS_TEXT", std::string("12")}, {"EMPTY_TEXT", std::string()}, {"ZERO", 0}};
+  const std::vector<std::string> absent = {"DELETED", "NEVER_WRITTEN"};
+  const auto check = [&](const PreferenceStore& store) {
+    for (const auto& [key, value] : present) {
+      const PreferenceValue* found = store.Find(key);
+      ASSERT_NE(found, nullptr) << key;
+      EXPECT_EQ(*found, value) << key;
+    }
+    for (const std::string& key : absent) EXPECT_EQ(store.Find(key), nullptr) << key;
+  };
+  {
+    PreferenceStore store(File());
+    for (const auto& [key, value] : present) {
+      if (const int* number = std::get_if<int>(&value)) {
+        store.SetInt(key, *number);
+      } else {
+        store.SetString(key, std::get<std::string>(value));
+      }
+    }
+    store.SetString("DELETED", "x");
+    store.DeleteKey("DELETED");
+    check(store);
+  }
+  check(PreferenceStore(File()));
 }
 
 TEST_F(PreferenceStoreTest, AKeyChangesKindAndDeletionsReachTheDisk) {

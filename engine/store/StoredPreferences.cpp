@@ -1,0 +1,51 @@
+#include "engine/store/StoredPreferences.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceRow.h"
+#include "engine/store/PreferenceTable.h"
+#include "engine/store/SetAsideTable.h"
+#include "engine/store/SqliteError.h"
+#include "engine/store/SqliteStatement.h"
+
+namespace engine {
+
+StoredPreferences::StoredPreferences(SqliteDatabase& database, const std::filesystem::path& file) {
+  // Until the file has passed the checks, closing it must not fold a log into it or delete that log.
+  database.SetCheckpointOnClose(false);
+  CheckIntegrity(database);
+  hasTable_ = PreferenceTable::Shape().IsIn(database);
+  SetAsideTable::Shape().IsIn(database);
+  if (hasTable_) Load(database, file);
+  database.SetCheckpointOnClose(true);
+}
+
+void StoredPreferences::CheckIntegrity(const SqliteDatabase& database) {
+  // A row that breaks the table's CHECK holds two values or none: it is set aside alone like any other
+  // row the game never writes, so it must not fail the check of the whole file.
+  SqliteStatement(database.Handle(), "PRAGMA ignore_check_constraints = ON").Run();
+  SqliteStatement check(database.Handle(), "PRAGMA quick_check");
+  const bool answered = check.Step();
+  const std::string verdict = answered ? check.ColumnText(0) : std::string();
+  check.Reset();
+  SqliteStatement(database.Handle(), "PRAGMA ignore_check_constraints = OFF").Run();
+  if (!answered) throw SqliteError(SQLITE_CORRUPT, "the integrity check gave no answer");
+  if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "failed the integrity check: " + verdict);
+}
+
+void StoredPreferences::Load(const SqliteDatabase& database, const std::filesystem::path& file) {
+  SqliteStatement select(database.Handle(), "SELECT key, int_value, text_value FROM preferences");
+  while (select.Step()) {
+    const PreferenceRow row(select, 0);
+    if (const auto fault = row.Fault()) {
+      Log::Warning("Preference " + row.KeyName() + " in " + file.string() + " set aside: " + *fault);
+      ++faultyRows_;
+      continue;
+    }
+    values_.insert_or_assign(row.Key(), row.Value());
+  }
+}
+
+}  // namespace engine
