@@ -74,9 +74,10 @@ TEST_F(AppLifecycleTest, QuitIsRequestedByTheWindowOrTheSystem) {
     SDL_Event event;
     bool pauses;
   };
-  const Case cases[] = {{"quit", InputEvents::Plain(SDL_QUIT), false},
-                        {"window close", InputEvents::Window(SDL_WINDOWEVENT_CLOSE), false},
-                        // The system may end the app without another frame: the store must flush now.
+  // Every way of ending is a last pause, told at once: the app may end without another frame, and
+  // whatever keeps state (the store, the match clock) must have it stored by then.
+  const Case cases[] = {{"quit", InputEvents::Plain(SDL_QUIT), true},
+                        {"window close", InputEvents::Window(SDL_WINDOWEVENT_CLOSE), true},
                         {"terminating", InputEvents::Plain(SDL_APP_TERMINATING), true}};
   for (const Case& c : cases) {
     Input fresh;
