@@ -245,8 +245,10 @@ bool GameHandler::IsTableAtRest() const {
 
 void GameHandler::SaveGame() {
   savePending = false;
-  // Deals, wins and resets move cards through the spots too; only a match in play is worth resuming.
-  if (!matchOnTable) return;
+  // Deals, wins and resets move cards through the spots too; only a match in play is worth resuming. A
+  // match whose last card is home is never stored: its end removes the stored match as it counts the
+  // victory, so that a kill at any moment leaves either the match before that card or the counted win.
+  if (!matchOnTable || matchEnding) return;
   // While a card is held, flies, turns, or a draw still lays out the fan, the table is between two positions
   // (a card on no spot, a turning card face down, drawn cards above the fan in a temporary order): stored
   // now, it could not be resumed. The save waits until everything lies still (OnFrame).

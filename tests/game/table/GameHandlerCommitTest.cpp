@@ -138,6 +138,10 @@ TEST_F(GameHandlerCommitTest, AWinIsCommittedTogetherWithTheRemovalOfTheWonMatch
     // Killed at any frame, the next start either resumes the match before its last card or finds it won.
     ASSERT_EQ(matchStored, storedVictories == victories) << "frame " << frame;
     ASSERT_EQ(matchStored, Store().HasKey(Preferences::PLAYER_MOVEMENTS)) << "frame " << frame;
+    // Never the won position itself: the diamonds are the last foundation the snapshot lists.
+    if (matchStored) {
+      ASSERT_LT(StoredGame()->TableSpotsData.back().cards.size(), 13u) << "frame " << frame;
+    }
   }
   EXPECT_EQ(StatsHandler::GetStats().Victories, victories + 1);
   EXPECT_TRUE(screens.endGameShown);
