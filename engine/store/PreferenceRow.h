@@ -21,13 +21,15 @@ class PreferenceRow {
   // The key as a line in the log names it, whatever the key holds.
   std::string KeyName() const;
 
+  // The same for a key column of any of our tables: why it is not a text key, and how a log line names it.
+  static std::optional<std::string> KeyFault(const SqliteStatement& statement, int keyColumn);
+  static std::string KeyName(const SqliteStatement& statement, int keyColumn);
+
   // Only for a row without a fault.
   std::string Key() const;
   PreferenceValue Value() const;
 
  private:
-  std::string Describe(int column) const;
-
   const SqliteStatement& statement_;
   int keyColumn_;
   int integerColumn_;

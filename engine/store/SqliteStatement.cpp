@@ -1,5 +1,8 @@
 #include "engine/store/SqliteStatement.h"
 
+#include <array>
+#include <cstdio>
+
 #include "engine/store/SqliteError.h"
 
 namespace engine {
@@ -16,6 +19,10 @@ void SqliteStatement::Bind(int index, std::string_view text) {
 
 void SqliteStatement::Bind(int index, std::int64_t number) {
   Check(sqlite3_bind_int64(statement_, index, static_cast<sqlite3_int64>(number)));
+}
+
+void SqliteStatement::BindBytes(int index, std::string_view bytes) {
+  Check(sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_STATIC));
 }
 
 void SqliteStatement::BindNull(int index) { Check(sqlite3_bind_null(statement_, index)); }
@@ -53,8 +60,34 @@ std::string SqliteStatement::ColumnText(int column) const {
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(length));
 }
 
+std::string SqliteStatement::ColumnBinary(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  const int length = sqlite3_column_bytes(statement_, column);
+  return bytes == nullptr ? std::string() : std::string(bytes, static_cast<std::size_t>(length));
+}
+
 std::size_t SqliteStatement::ColumnBytes(int column) const {
   return static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
+}
+
+std::string SqliteStatement::Describe(int column) const {
+  switch (ColumnType(column)) {
+    case SQLITE_INTEGER:
+      return "the integer " + std::to_string(ColumnInteger(column));
+    case SQLITE_FLOAT: {
+      std::array<char, 32> number{};
+      std::snprintf(number.data(), number.size(), "%.15g", ColumnReal(column));
+      return std::string("the number ") + number.data();
+    }
+    case SQLITE_TEXT:
+      return "a text";
+    case SQLITE_BLOB: {
+      const std::size_t bytes = ColumnBytes(column);
+      return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes") + " of binary data";
+    }
+    default:
+      return "nothing";
+  }
 }
 
 void SqliteStatement::Check(int result) const {
