@@ -15,12 +15,15 @@ class PreferenceTable;
 
 // The key-value store of integers and texts that the game keeps between runs. Reads come from memory;
 // writes and deletes change memory and wait for Flush, which puts all of them on disk in one transaction.
+// A text longer than a page of the file is kept in chunks, of which a flush writes only those that
+// changed (see TextChunkTable): a history that grows by a move costs a page, not the whole history.
 //
 // Damage is kept as small as it can be. A row the game never writes (a value of another kind, an integer
 // out of range, a key that is not a text) is left out with one warning and moved, with the first
-// transaction, to the file's set_aside table; every other row is read as usual. Only a file that is not a
-// sound database, or that holds a table of ours in another shape, is moved aside whole (see DamagedFile)
-// and the store starts empty.
+// transaction, to the file's set_aside table; a long text that is not whole goes the same way, its chunks
+// to the set_aside_chunks table; every other value is read as usual. Only a file that is not a sound
+// database, or that holds a table of ours in another shape, is moved aside whole (see DamagedFile) and
+// the store starts empty.
 //
 // A file that can be read but not written (a read-only file or folder, a full disk) still has every
 // stored value loaded; one line in the log says that changes stay in memory for this run, and flushes
@@ -31,8 +34,8 @@ class PreferenceTable;
 class PreferenceStore {
  public:
   // Flushes fold the write-ahead log into the file only once it has grown past this size, so that the
-  // log stays bounded when Checkpoint is never called; a saved match of tens of kilobytes per move passes
-  // it after about a hundred moves.
+  // log stays bounded when Checkpoint is never called; a saved match logs a few pages per move, so only
+  // about a thousand moves without a rest pass it.
   static constexpr std::uint64_t LOG_LIMIT_BYTES = 8 * 1024 * 1024;
 
   explicit PreferenceStore(std::filesystem::path file);

@@ -5,8 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceRow.h"
+#include "engine/store/SetAsideChunkTable.h"
 #include "engine/store/SetAsideTable.h"
 #include "engine/store/SqliteError.h"
+#include "engine/store/StoredTextChunks.h"
 
 namespace engine {
 
@@ -28,12 +30,15 @@ const TableShape& PreferenceTable::Shape() {
   return shape;
 }
 
-PreferenceTable::PreferenceTable(std::unique_ptr<SqliteDatabase> database, const StoredPreferences& stored)
-    : database_(std::move(database)), hasRowsToSetAside_(stored.FaultyRows() > 0) {
+PreferenceTable::PreferenceTable(std::unique_ptr<SqliteDatabase> database, StoredPreferences& stored)
+    : database_(std::move(database)),
+      hasRowsToSetAside_(stored.FaultyRows() > 0 || stored.DamagedLongTexts() > 0),
+      dataVersion_(stored.DataVersion()) {
   UseWriteAheadLog();
   if (!stored.HasTable()) Shape().Create(*database_);
   SqliteStatement pageSize(database_->Handle(), "PRAGMA page_size");
   if (pageSize.Step()) pageBytes_ = static_cast<std::uint64_t>(pageSize.ColumnInteger(0));
+  longTexts_.emplace(*database_, database_->UsablePageBytes(), stored.TakeChunkedTexts());
   begin_.emplace(database_->Handle(), "BEGIN IMMEDIATE");
   commit_.emplace(database_->Handle(), "COMMIT");
   rollback_.emplace(database_->Handle(), "ROLLBACK");
@@ -65,8 +70,14 @@ std::uint64_t PreferenceTable::LogBytes() const {
 
 void PreferenceTable::Write(const PreferenceValues& values, const PreferenceKeys& keys,
                             const std::vector<SetAsideValue>& damagedValues) {
+  std::int64_t dataVersion = 0;
   try {
     begin_->Run();
+    dataVersion = database_->DataVersion();
+    longTexts_->Begin(dataVersion != dataVersion_);
+    // Long texts first: whether their chunks are left over depends on the rows that the preferences
+    // table holds before any of them is set aside.
+    if (hasRowsToSetAside_) SetAsideDamagedLongTexts();
     if (hasRowsToSetAside_ || !damagedValues.empty()) {
       SetAsideTable setAside(*database_);
       if (hasRowsToSetAside_) SetAsideRowsWeNeverWrite(setAside);
@@ -77,9 +88,30 @@ void PreferenceTable::Write(const PreferenceValues& values, const PreferenceKeys
   } catch (const SqliteError&) {
     // Some failures (a full disk) end the transaction by themselves; others leave it open for us.
     if (database_->InTransaction()) rollback_->Run();
+    longTexts_->End(false);
     throw;
   }
+  longTexts_->End(true);
+  dataVersion_ = dataVersion;
   hasRowsToSetAside_ = false;
+}
+
+void PreferenceTable::SetAsideDamagedLongTexts() {
+  if (!TextChunkTable::Shape().IsIn(*database_)) return;
+  PreferenceKeys keysStoredWhole;
+  SqliteStatement keys(database_->Handle(), "SELECT key FROM preferences WHERE typeof(key) = 'text'");
+  while (keys.Step()) keysStoredWhole.insert(keys.ColumnText(0));
+  const StoredTextChunks stored(*database_, keysStoredWhole);
+  if (stored.DamagedTexts().empty()) return;
+  SetAsideChunkTable setAside(*database_);
+  SqliteStatement erase(database_->Handle(), "DELETE FROM text_chunks WHERE rowid = ?1");
+  for (const StoredTextChunks::Damaged& damaged : stored.DamagedTexts()) {
+    for (const std::int64_t rowId : damaged.rowIds) {
+      setAside.KeepRow(rowId, damaged.reason);
+      erase.Bind(1, rowId);
+      erase.Run();
+    }
+  }
 }
 
 void PreferenceTable::SetAsideRowsWeNeverWrite(SetAsideTable& setAside) {
@@ -100,11 +132,18 @@ void PreferenceTable::SetAsideRowsWeNeverWrite(SetAsideTable& setAside) {
 void PreferenceTable::WriteKeys(const PreferenceValues& values, const PreferenceKeys& keys) {
   for (const std::string& key : keys) {
     const auto found = values.find(key);
-    if (found == values.end()) {
+    const std::string* text = found != values.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    const bool isLong = text != nullptr && longTexts_->IsLong(key, *text);
+    if (found == values.end() || isLong) {
       erase_->Bind(1, key);
       erase_->Run();
+    }
+    if (isLong) {
+      longTexts_->Write(key, *text);
       continue;
     }
+    longTexts_->Erase(key);
+    if (found == values.end()) continue;
     upsert_->Bind(1, key);
     if (const int* number = std::get_if<int>(&found->second)) {
       upsert_->Bind(2, static_cast<std::int64_t>(*number));

@@ -1,5 +1,7 @@
 #include "engine/store/SetAsideTable.h"
 
+#include <string>
+
 namespace engine {
 
 namespace {
@@ -26,13 +28,15 @@ const TableShape& SetAsideTable::Shape() {
 
 SetAsideTable::SetAsideTable(const SqliteDatabase& database)
     : keepRow_(Created(database).Handle(),
-               "INSERT INTO set_aside (key, int_value, text_value, reason, set_aside_at) "
-               "SELECT key, int_value, text_value, ?2, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') "
-               "FROM preferences WHERE rowid = ?1"),
+               std::string("INSERT INTO set_aside (key, int_value, text_value, reason, set_aside_at) "
+                           "SELECT key, int_value, text_value, ?2, ") +
+                   NOW + " FROM preferences WHERE rowid = ?1"),
       keepValue_(database.Handle(),
-                 "INSERT INTO set_aside (key, int_value, text_value, reason, set_aside_at) "
-                 "SELECT ?1, ?2, ?3, ?4, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') WHERE NOT EXISTS "
-                 "(SELECT 1 FROM set_aside WHERE key = ?1 AND int_value IS ?2 AND text_value IS ?3)") {}
+                 std::string("INSERT INTO set_aside (key, int_value, text_value, reason, set_aside_at) "
+                             "SELECT ?1, ?2, ?3, ?4, ") +
+                     NOW +
+                     " WHERE NOT EXISTS "
+                     "(SELECT 1 FROM set_aside WHERE key = ?1 AND int_value IS ?2 AND text_value IS ?3)") {}
 
 void SetAsideTable::KeepRow(std::int64_t rowId, std::string_view reason) {
   keepRow_.Bind(1, rowId);

@@ -18,6 +18,8 @@ namespace engine {
 class SetAsideTable {
  public:
   static const TableShape& Shape();
+  // The moment something is set aside, as the tables of set-aside things record it.
+  static constexpr const char* NOW = "strftime('%Y-%m-%dT%H:%M:%SZ', 'now')";
 
   // Makes the table when the file has none yet. Runs inside the caller's transaction.
   explicit SetAsideTable(const SqliteDatabase& database);

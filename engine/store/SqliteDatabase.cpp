@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/store/SqliteError.h"
+#include "engine/store/SqliteStatement.h"
 
 namespace engine {
 
@@ -62,6 +63,21 @@ SqliteDatabase::~SqliteDatabase() { sqlite3_close(handle_); }
 bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
 
 bool SqliteDatabase::IsReadOnly() const { return sqlite3_db_readonly(handle_, "main") == 1; }
+
+std::uint64_t SqliteDatabase::UsablePageBytes() const {
+  SqliteStatement pageSize(handle_, "PRAGMA page_size");
+  const std::int64_t pageBytes = pageSize.Step() ? pageSize.ColumnInteger(0) : 0;
+  // Some builds keep a few bytes at the end of every page for themselves; a negative value asks how many.
+  int reservedBytes = -1;
+  if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_RESERVE_BYTES, &reservedBytes) != SQLITE_OK)
+    reservedBytes = 0;
+  return static_cast<std::uint64_t>(pageBytes - reservedBytes);
+}
+
+std::int64_t SqliteDatabase::DataVersion() const {
+  SqliteStatement dataVersion(handle_, "PRAGMA data_version");
+  return dataVersion.Step() ? dataVersion.ColumnInteger(0) : 0;
+}
 
 void SqliteDatabase::SetCheckpointOnClose(bool enabled) {
   const int result = sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);

@@ -32,6 +32,11 @@ class SqliteDatabase {
   sqlite3* Handle() const { return handle_; }
   bool InTransaction() const;
   bool IsReadOnly() const;
+  // The bytes of a page that hold the database's content.
+  std::uint64_t UsablePageBytes() const;
+  // Changes each time another connection, of this process or another, commits to the file; not when
+  // this one does.
+  std::int64_t DataVersion() const;
   // Closing normally copies the write-ahead log into the file and deletes the log.
   void SetCheckpointOnClose(bool enabled);
 

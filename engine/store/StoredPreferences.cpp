@@ -6,9 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceRow.h"
 #include "engine/store/PreferenceTable.h"
+#include "engine/store/SetAsideChunkTable.h"
 #include "engine/store/SetAsideTable.h"
 #include "engine/store/SqliteError.h"
 #include "engine/store/SqliteStatement.h"
+#include "engine/store/StoredTextChunks.h"
+#include "engine/store/TextChunkTable.h"
 
 namespace engine {
 
@@ -18,7 +21,14 @@ StoredPreferences::StoredPreferences(SqliteDatabase& database, const std::filesy
   CheckIntegrity(database);
   hasTable_ = PreferenceTable::Shape().IsIn(database);
   SetAsideTable::Shape().IsIn(database);
-  if (hasTable_) Load(database, file);
+  const bool hasChunkTable = TextChunkTable::Shape().IsIn(database);
+  SetAsideChunkTable::Shape().IsIn(database);
+  // One snapshot for both tables: a writer that moves a text from one to the other between two reads
+  // must not make it read twice or not at all.
+  SqliteStatement(database.Handle(), "BEGIN").Run();
+  if (hasTable_ || hasChunkTable) Load(database, file, hasChunkTable);
+  dataVersion_ = database.DataVersion();
+  SqliteStatement(database.Handle(), "COMMIT").Run();
   database.SetCheckpointOnClose(true);
 }
 
@@ -35,16 +45,37 @@ void StoredPreferences::CheckIntegrity(const SqliteDatabase& database) {
   if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "failed the integrity check: " + verdict);
 }
 
-void StoredPreferences::Load(const SqliteDatabase& database, const std::filesystem::path& file) {
-  SqliteStatement select(database.Handle(), "SELECT key, int_value, text_value FROM preferences");
-  while (select.Step()) {
-    const PreferenceRow row(select, 0);
-    if (const auto fault = row.Fault()) {
-      Log::Warning("Preference " + row.KeyName() + " in " + file.string() + " set aside: " + *fault);
-      ++faultyRows_;
-      continue;
+void StoredPreferences::Load(const SqliteDatabase& database, const std::filesystem::path& file,
+                             bool hasChunkTable) {
+  PreferenceKeys keysStoredWhole;
+  if (hasTable_) {
+    SqliteStatement select(database.Handle(), "SELECT key, int_value, text_value FROM preferences");
+    while (select.Step()) {
+      const PreferenceRow row(select, 0);
+      if (!PreferenceRow::KeyFault(select, 0)) keysStoredWhole.insert(row.Key());
+      if (const auto fault = row.Fault()) {
+        Log::Warning("Preference " + row.KeyName() + " in " + file.string() + " set aside: " + *fault);
+        ++faultyRows_;
+        continue;
+      }
+      values_.insert_or_assign(row.Key(), row.Value());
     }
-    values_.insert_or_assign(row.Key(), row.Value());
+  }
+  if (hasChunkTable) LoadLongTexts(database, file, keysStoredWhole);
+}
+
+void StoredPreferences::LoadLongTexts(const SqliteDatabase& database, const std::filesystem::path& file,
+                                      const PreferenceKeys& keysStoredWhole) {
+  StoredTextChunks stored(database, keysStoredWhole);
+  for (const StoredTextChunks::Damaged& damaged : stored.DamagedTexts()) {
+    Log::Warning("Preference " + damaged.keyName + " in " + file.string() + " set aside: " + damaged.reason);
+    ++damagedLongTexts_;
+  }
+  chunkedTexts_ = stored.TakeTexts();
+  for (const auto& [key, chunks] : chunkedTexts_) {
+    std::string text;
+    for (const std::string& chunk : chunks) text += chunk;
+    values_.insert_or_assign(key, std::move(text));
   }
 }
 

@@ -142,8 +142,9 @@ TEST_F(PreferenceStoreTest, ARowTheGameNeverWritesIsSetAsideAloneAndEveryOtherRo
       // Set aside on opening, before the game changes anything.
       EXPECT_FALSE(store.HasPendingChanges());
       EXPECT_EQ(QueryFile(File(), KEPT_ROWS), faulty.kept);
-      EXPECT_EQ(QueryFile(File(), "SELECT key FROM preferences ORDER BY key"),
-                (std::vector<std::string>{"DRAW_MODE", "SAVED_GAME", "STATS"}));
+      EXPECT_EQ(
+          QueryFile(File(), "SELECT key FROM preferences UNION SELECT key FROM text_chunks ORDER BY key"),
+          (std::vector<std::string>{"DRAW_MODE", "SAVED_GAME", "STATS"}));
     }
 
     const std::vector<std::string> reasons = QueryFile(File(), "SELECT reason FROM set_aside ORDER BY rowid");
