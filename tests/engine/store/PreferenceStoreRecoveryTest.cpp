@@ -81,6 +81,31 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
                               "INSERT INTO preferences VALUES ('key0', 1, NULL)",
                               "CREATE TABLE set_aside (what TEXT, why TEXT)"});
        }},
+      {"a text_chunks table that is not ours",
+       [](const auto& scratch) {
+         return DatabaseWith(scratch,
+                             {"CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+                              "text_value TEXT)",
+                              "INSERT INTO preferences VALUES ('key0', 1, NULL)",
+                              "CREATE TABLE text_chunks (key TEXT, part INTEGER, bytes BLOB)"});
+       }},
+      {"a text_chunks table without row ids",
+       [](const auto& scratch) {
+         return DatabaseWith(
+             scratch, {"CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+                       "text_value TEXT)",
+                       "INSERT INTO preferences VALUES ('key0', 1, NULL)",
+                       "CREATE TABLE text_chunks (key TEXT NOT NULL, chunk INTEGER NOT NULL, is_last "
+                       "INTEGER NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY (key, chunk)) WITHOUT ROWID"});
+       }},
+      {"a set_aside_chunks table that is not ours",
+       [](const auto& scratch) {
+         return DatabaseWith(scratch,
+                             {"CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+                              "text_value TEXT)",
+                              "INSERT INTO preferences VALUES ('key0', 1, NULL)",
+                              "CREATE TABLE set_aside_chunks (key, chunk, bytes)"});
+       }},
   };
   for (const DamagedCase& damaged : cases) {
     SCOPED_TRACE(damaged.name);
