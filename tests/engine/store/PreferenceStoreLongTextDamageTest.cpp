@@ -35,11 +35,6 @@ void ExpectGoodValues(const PreferenceStore& store) {
   EXPECT_TRUE(store.GetString("SAVED_GAME") == SAVED_GAME);
 }
 
-void RunOn(const std::filesystem::path& file, const std::vector<std::string>& statements) {
-  SqliteDatabase database(file);
-  for (const std::string& sql : statements) SqliteStatement(database.Handle(), sql).Run();
-}
-
 std::string RootPage(const std::filesystem::path& file, const std::string& name) {
   return QueryFile(file, "SELECT rootpage FROM sqlite_schema WHERE name = '" + name + "'").at(0);
 }
@@ -48,12 +43,12 @@ std::string RootPage(const std::filesystem::path& file, const std::string& name)
 // a chunk twice. Here a twin of the table, with a plain index that lets chunk 1 be there twice, takes the
 // place of text_chunks and its index, and the original takes the twin's: both stay sound b-trees.
 void PutChunkOneThereTwice(const std::filesystem::path& file) {
-  RunOn(file, {"CREATE TABLE twin (key TEXT NOT NULL, chunk INTEGER NOT NULL, is_last INTEGER NOT NULL, "
-               "bytes BLOB NOT NULL)",
-               "INSERT INTO twin SELECT key, chunk, is_last, bytes FROM text_chunks ORDER BY rowid",
-               "INSERT INTO twin SELECT key, chunk, is_last, x'0102' FROM text_chunks WHERE key = "
-               "'PLAYER_MOVEMENTS' AND chunk = 1",
-               "CREATE INDEX twin_index ON twin (key, chunk)"});
+  RunOnFile(file, {"CREATE TABLE twin (key TEXT NOT NULL, chunk INTEGER NOT NULL, is_last INTEGER NOT NULL, "
+                   "bytes BLOB NOT NULL)",
+                   "INSERT INTO twin SELECT key, chunk, is_last, bytes FROM text_chunks ORDER BY rowid",
+                   "INSERT INTO twin SELECT key, chunk, is_last, x'0102' FROM text_chunks WHERE key = "
+                   "'PLAYER_MOVEMENTS' AND chunk = 1",
+                   "CREATE INDEX twin_index ON twin (key, chunk)"});
   const std::vector<std::pair<std::string, std::string>> swaps = {
       {"text_chunks", "twin"}, {"sqlite_autoindex_text_chunks_1", "twin_index"}};
   std::vector<std::string> statements = {"PRAGMA writable_schema = ON"};
@@ -63,7 +58,7 @@ void PutChunkOneThereTwice(const std::filesystem::path& file) {
     statements.push_back("UPDATE sqlite_schema SET rootpage = " + twinRoot + " WHERE name = '" + ours + "'");
     statements.push_back("UPDATE sqlite_schema SET rootpage = " + ourRoot + " WHERE name = '" + twin + "'");
   }
-  RunOn(file, statements);
+  RunOnFile(file, statements);
 }
 
 // A row of text_chunks or set_aside_chunks as SQLite quotes it, so that the kind of every value shows.
@@ -183,7 +178,7 @@ TEST_F(PreferenceStoreTest, ALongTextThatIsNotWholeIsSetAsideWithAllItsChunksAnd
     if (damaged.statements.empty()) {
       PutChunkOneThereTwice(File());
     } else {
-      RunOn(File(), damaged.statements);
+      RunOnFile(File(), damaged.statements);
     }
     const std::vector<std::string> rows = QueryFile(
         File(), "SELECT " + QUOTED_CHUNK + " FROM text_chunks WHERE " + damaged.damagedRows + " ORDER BY 1");
@@ -227,7 +222,7 @@ TEST_F(PreferenceStoreTest, ALongTextThatIsNotWholeIsSetAsideWithAllItsChunksAnd
 // aside by the first run that can write.
 TEST_F(PreferenceStoreTest, ADamagedLongTextInAFileThatCannotBeWrittenIsLeftInPlace) {
   WriteGoodValues(File());
-  RunOn(File(), {"DELETE FROM text_chunks WHERE key = 'PLAYER_MOVEMENTS' AND chunk = 2"});
+  RunOnFile(File(), {"DELETE FROM text_chunks WHERE key = 'PLAYER_MOVEMENTS' AND chunk = 2"});
   const std::string bytes = TemporaryFolder::ReadFile(File());
   Log::ClearCaptured();
   {

@@ -35,11 +35,6 @@ void ExpectGoodRows(const PreferenceStore& store) {
   EXPECT_TRUE(store.GetString("SAVED_GAME") == SAVED_GAME);
 }
 
-void RunOn(const std::filesystem::path& file, const std::vector<std::string>& statements) {
-  SqliteDatabase database(file);
-  for (const std::string& sql : statements) SqliteStatement(database.Handle(), sql).Run();
-}
-
 // Our table was made with NOT NULL and typed columns; other programs' tables of the same columns need not be.
 std::vector<std::string> WithTable(const std::string& columns, std::vector<std::string> statements) {
   statements.insert(statements.begin(),
@@ -121,7 +116,7 @@ TEST_F(PreferenceStoreTest, ARowTheGameNeverWritesIsSetAsideAloneAndEveryOtherRo
     SCOPED_TRACE(faulty.name);
     std::filesystem::remove(File());
     WriteGoodRows(File());
-    RunOn(File(), faulty.statements);
+    RunOnFile(File(), faulty.statements);
     Log::ClearCaptured();
 
     {
@@ -163,7 +158,7 @@ TEST_F(PreferenceStoreTest, ARowTheGameNeverWritesIsSetAsideAloneAndEveryOtherRo
 
 TEST_F(PreferenceStoreTest, AFaultyRowUnderAKeyTheGameThenWritesIsKeptBeforeTheWrite) {
   WriteGoodRows(File());
-  RunOn(File(), {"UPDATE preferences SET int_value = 3.25 WHERE key = 'DRAW_MODE'"});
+  RunOnFile(File(), {"UPDATE preferences SET int_value = 3.25 WHERE key = 'DRAW_MODE'"});
   PreferenceStore store(File());
   EXPECT_FALSE(store.HasKey("DRAW_MODE"));
   store.SetInt("DRAW_MODE", 1);
@@ -174,12 +169,12 @@ TEST_F(PreferenceStoreTest, AFaultyRowUnderAKeyTheGameThenWritesIsKeptBeforeTheW
 
 // What an earlier version wrote: the same table, and nothing beside it.
 TEST_F(PreferenceStoreTest, AFileWrittenByAnEarlierVersionOpensUnchanged) {
-  RunOn(File(),
-        {"PRAGMA journal_mode = WAL",
-         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT, "
-         "CHECK ((int_value IS NULL) <> (text_value IS NULL)))",
-         "INSERT INTO preferences VALUES ('DRAW_MODE', 3, NULL)",
-         "INSERT INTO preferences VALUES ('STATS', NULL, '{\"Won\":4}')"});
+  RunOnFile(File(),
+            {"PRAGMA journal_mode = WAL",
+             "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT, "
+             "CHECK ((int_value IS NULL) <> (text_value IS NULL)))",
+             "INSERT INTO preferences VALUES ('DRAW_MODE', 3, NULL)",
+             "INSERT INTO preferences VALUES ('STATS', NULL, '{\"Won\":4}')"});
   const std::string bytes = TemporaryFolder::ReadFile(File());
   {
     PreferenceStore store(File());

@@ -18,6 +18,12 @@ inline std::vector<std::string> QueryFile(const std::filesystem::path& file, con
   return rows;
 }
 
+// Runs statements that return no rows on the file, through a connection of its own: damage made by hand.
+inline void RunOnFile(const std::filesystem::path& file, const std::vector<std::string>& statements) {
+  SqliteDatabase database(file);
+  for (const std::string& sql : statements) SqliteStatement(database.Handle(), sql).Run();
+}
+
 // A table of ours in the file, or none.
 inline bool FileHasTable(const std::filesystem::path& file, const std::string& table) {
   return !QueryFile(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = '" + table + "'")
