@@ -3,12 +3,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/rules/PlayerMovementUndo.h"
+#include "game/settings/JsonHelper.h"
 #include "game/settings/Preferences.h"
 #include "game/settings/StoredRecord.h"
 #include "game/table/Deck.h"
@@ -78,26 +78,22 @@ bool IsTipOrUndo(PlayerMovementType playerMovementType) {
 
 void PlayerMovementHistoryStore::Append(const PlayerMovement& playerMovement) {
   recordTexts_.push_back(engine::Json::Write(ToRecord(playerMovement)));
-  textLength_ += recordTexts_.back().size();
   changed_ = true;
 }
 
 void PlayerMovementHistoryStore::Erase(std::size_t index) {
-  textLength_ -= recordTexts_.at(index).size();
   recordTexts_.erase(recordTexts_.begin() + static_cast<std::ptrdiff_t>(index));
   changed_ = true;
 }
 
 void PlayerMovementHistoryStore::Reset(const std::vector<PlayerMovement>& playerMovements) {
   recordTexts_.clear();
-  textLength_ = 0;
   for (const PlayerMovement& playerMovement : playerMovements) Append(playerMovement);
   changed_ = true;
 }
 
 void PlayerMovementHistoryStore::Clear() {
   recordTexts_.clear();
-  textLength_ = 0;
   changed_ = false;
   Preferences::ClearPlayerMovements();
 }
@@ -109,17 +105,7 @@ void PlayerMovementHistoryStore::Write() {
 }
 
 std::string PlayerMovementHistoryStore::Text() const {
-  constexpr std::string_view OPENING = R"({"array":[)";
-  constexpr std::string_view CLOSING = "]}";
-  std::string text;
-  text.reserve(OPENING.size() + textLength_ + recordTexts_.size() + CLOSING.size());
-  text += OPENING;
-  for (std::size_t i = 0; i < recordTexts_.size(); ++i) {
-    if (i > 0) text += ',';
-    text += recordTexts_[i];
-  }
-  text += CLOSING;
-  return text;
+  return JsonHelper::writtenElementsToJson(recordTexts_);
 }
 
 std::vector<PlayerMovement> PlayerMovementHistoryStore::Restore(const Deck& deck,

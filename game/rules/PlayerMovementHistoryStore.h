@@ -42,7 +42,6 @@ class PlayerMovementHistoryStore {
 
  private:
   std::vector<std::string> recordTexts_;
-  std::size_t textLength_ = 0;
   bool changed_ = false;
 };
 

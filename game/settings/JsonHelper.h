@@ -28,6 +28,22 @@ class JsonHelper {
     return engine::Json::Write(Wrapper<Element>{array});
   }
 
+  // The same wrapper around elements already written, in order: a long list that changes by one element at a
+  // time need not be written anew.
+  static std::string writtenElementsToJson(const std::vector<std::string>& elementTexts) {
+    std::size_t length = ARRAY_OPENING.size() + ARRAY_CLOSING.size() + elementTexts.size();
+    for (const std::string& element : elementTexts) length += element.size();
+    std::string text;
+    text.reserve(length);
+    text += ARRAY_OPENING;
+    for (std::size_t i = 0; i < elementTexts.size(); ++i) {
+      if (i > 0) text += ',';
+      text += elementTexts[i];
+    }
+    text += ARRAY_CLOSING;
+    return text;
+  }
+
   // An absent or empty text is an empty list. A damaged text leaves array as it was and says why.
   template <class Element>
   static engine::JsonReadResult getJsonArray(std::string_view json, std::vector<Element>& array) {
@@ -39,6 +55,8 @@ class JsonHelper {
 
  private:
   static constexpr std::string_view EMPTY_ARRAY_TEXT = "{ \"array\": []}";
+  static constexpr std::string_view ARRAY_OPENING = R"({"array":[)";
+  static constexpr std::string_view ARRAY_CLOSING = "]}";
 };
 
 }  // namespace game

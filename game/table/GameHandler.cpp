@@ -87,8 +87,9 @@ void GameHandler::OnFirstFrame() {
 }
 
 void GameHandler::OnFrame() {
-  if (savePending && IsTableAtRest()) SaveGame();
-  CheckpointWhileAtRest();
+  const bool atRest = IsTableAtRest();
+  if (savePending && atRest) SaveGame();
+  CheckpointWhileAtRest(atRest && !savePending);
   if (gameScreenViewHandler != nullptr)
     gameScreenViewHandler->UpdateTimerText(gameTimeController->CurrentTime());
 }
@@ -182,10 +183,10 @@ void GameHandler::StartSavedGame(const SavedGame& storedGame) {
   for (int turned = 0; turned < turnedCards; ++turned) gameScoreHandler->OnPileCardReveal();
   if (turnedCards > 0)
     engine::Log::Info("Turned " + std::to_string(turnedCards) + " covered pile card(s) face up");
-  // The stored history may have lost records the game could not use; the save makes both agree again.
+  // The stored history may have lost records the game could not use; the save makes both agree again, and
+  // offers auto-complete when the resumed table is finishable.
   SaveGame();
   OnMatchResume();
-  solutioner->CheckAutoCompleteAvailability();
   CheckEndGame();
 }
 
@@ -280,10 +281,10 @@ void GameHandler::OnAppPause() {
   engine::PreferenceStore::Current().Checkpoint();
 }
 
-void GameHandler::CheckpointWhileAtRest() {
+void GameHandler::CheckpointWhileAtRest(bool atRest) {
   // Folding the store's log into its file syncs the disk, which can take a frame or two: never while
   // something moves, only once the table has lain still for a moment.
-  if (!IsTableAtRest() || savePending) {
+  if (!atRest) {
     secondsAtRest = 0.0f;
     return;
   }

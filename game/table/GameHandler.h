@@ -114,7 +114,7 @@ class GameHandler : public engine::Component {
   // Nothing is held, flying, turning or being laid out: the table is in a position a snapshot can keep.
   bool IsTableAtRest() const;
   void OnAppPause();
-  void CheckpointWhileAtRest();
+  void CheckpointWhileAtRest(bool atRest);
   void SetListeners();
   void ClearGameState();
   void ClearGamePreferences();
