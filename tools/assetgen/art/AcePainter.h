@@ -7,10 +7,11 @@
 namespace assetgen {
 
 // The single large pip of an Ace. The Ace of Spades carries the deck's signature: a larger spade with
-// a gold rim, an inner line and a star at its heart (striped in styles with a striped court).
+// a gold rim, an inner line and a star at its heart (striped in styles with a striped court). In the
+// engraved style every Ace carries a fine inlaid line inside its outline.
 class AcePainter {
  public:
-  explicit AcePainter(const FaceStyle& style);
+  AcePainter(const FaceStyle& style, double centreY);
 
   void Paint(cairo_t* cr, Suit suit) const;
 
@@ -18,6 +19,7 @@ class AcePainter {
   void PaintSignatureSpade(cairo_t* cr) const;
 
   const FaceStyle& style_;
+  double centreY_;
 };
 
 }  // namespace assetgen

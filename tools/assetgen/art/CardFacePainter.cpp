@@ -34,7 +34,7 @@ void CardFacePainter::Paint(cairo_t* cr, Suit suit, int rank) const {
   cairo_clip(cr);
   PaintPaper(cr, suit, rank);
   if (rank == ACE) {
-    AcePainter(style_).Paint(cr, suit);
+    AcePainter(style_, layout_.aceCentreY).Paint(cr, suit);
   } else if (IsCourt(rank)) {
     PaintCourt(cr, suit, rank);
   } else {
@@ -73,6 +73,26 @@ void CardFacePainter::PaintPaper(cairo_t* cr, Suit suit, int rank) const {
     cairo_set_line_width(cr, random.Between(0.6, 1.3));
     cairo_stroke(cr);
   }
+  PaintFoxing(cr, random);
+}
+
+void CardFacePainter::PaintFoxing(cairo_t* cr, DeterministicRandom& random) const {
+  // The rust-brown spots old card stock gathers, faint enough never to compete with the ink.
+  const Color spot = style_.border.MixedWith(style_.redInk, 0.35);
+  const int spots = static_cast<int>(random.Between(4, 9));
+  for (int i = 0; i < spots; ++i) {
+    const double x = random.Between(0, W);
+    const double y = random.Between(0, H);
+    const double radius = random.Between(4, 22);
+    cairo_pattern_t* stain = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+    spot.WithAlpha(random.Between(0.08, 0.16)).AddStop(stain, 0);
+    spot.WithAlpha(0.05).AddStop(stain, 0.7);
+    spot.WithAlpha(0).AddStop(stain, 1);
+    cairo_set_source(cr, stain);
+    Shapes::Ellipse(cr, x, y, radius, radius);
+    cairo_fill(cr);
+    cairo_pattern_destroy(stain);
+  }
 }
 
 void CardFacePainter::PaintBorder(cairo_t* cr) const {
@@ -100,7 +120,7 @@ void CardFacePainter::PaintPips(cairo_t* cr, Suit suit, int rank) const {
   for (const PipPlace& place : PipLayout::For(rank)) {
     const double x = layout_.pipLeftX + place.x * (layout_.pipRightX - layout_.pipLeftX);
     const double y = layout_.pipTopY + place.y * (layout_.pipBottomY - layout_.pipTopY);
-    SuitShapes::AppendTurned(cr, suit, x, y, layout_.pipHeight, place.turned);
+    SuitShapes::AppendTurned(cr, suit, x, y, layout_.pipHeight, place.turned && layout_.turnLowerPips);
   }
   style_.Ink(suit).Use(cr);
   cairo_fill(cr);
@@ -112,7 +132,7 @@ void CardFacePainter::PaintCourt(cairo_t* cr, Suit suit, int rank) const {
   panel.PaintGround(cr, CardSeed(suit, rank));
 
   const Rectangle inner = panel.Inner();
-  const CourtFigurePainter figure(palette, inner.width / 2, inner.height / 2);
+  const CourtFigurePainter figure(palette, layout_.courtFigureShare * inner.width / 2, inner.height / 2);
   for (const bool turned : {false, true}) {
     cairo_save(cr);
     panel.AppendInnerOutline(cr);

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "tools/assetgen/art/DeterministicRandom.h"
 #include "tools/assetgen/art/FaceLayout.h"
 #include "tools/assetgen/art/FaceStyle.h"
 #include "tools/assetgen/art/FontLibrary.h"
@@ -18,6 +19,7 @@ class CardFacePainter {
 
  private:
   void PaintPaper(cairo_t* cr, Suit suit, int rank) const;
+  void PaintFoxing(cairo_t* cr, DeterministicRandom& random) const;
   void PaintBorder(cairo_t* cr) const;
   void PaintPips(cairo_t* cr, Suit suit, int rank) const;
   void PaintCourt(cairo_t* cr, Suit suit, int rank) const;

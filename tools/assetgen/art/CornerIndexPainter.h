@@ -8,8 +8,9 @@
 
 namespace assetgen {
 
-// The rank and suit in the top-left corner, the suit again in the top-right corner, and the same pair
-// turned half a turn at the bottom so the card reads from either end.
+// The rank, with its suit under it where the layout has room, and the suit again in the top-right
+// corner; in the corner arrangement the same turned half a turn at the bottom, so the card reads from
+// either end.
 class CornerIndexPainter {
  public:
   CornerIndexPainter(const FaceStyle& style, const FaceLayout& layout, const FontLibrary& fonts);
@@ -18,6 +19,7 @@ class CornerIndexPainter {
 
  private:
   void PaintTopCorners(cairo_t* cr, Suit suit, int rank) const;
+  void PaintCartouche(cairo_t* cr, Suit suit) const;
 
   const FaceStyle& style_;
   const FaceLayout& layout_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <numbers>
 
+#include "tools/assetgen/art/EngravedFill.h"
 #include "tools/assetgen/art/Rank.h"
 #include "tools/assetgen/art/Shapes.h"
 #include "tools/assetgen/art/SuitShapes.h"
@@ -34,9 +35,25 @@ void CourtFigurePainter::Outline(cairo_t* cr, double width) const {
   cairo_stroke(cr);
 }
 
-void CourtFigurePainter::FillAndOutline(cairo_t* cr, const Color& fill, double width) const {
+void CourtFigurePainter::Fill(cairo_t* cr, const Color& fill) const {
+  if (palette_.pattern == CourtPattern::ENGRAVED) {
+    EngravedFill::Paint(cr, fill, palette_.paper);
+    return;
+  }
   fill.Use(cr);
-  cairo_fill_preserve(cr);
+  cairo_fill(cr);
+}
+
+void CourtFigurePainter::FillAndOutline(cairo_t* cr, const Color& fill, double width) const {
+  if (palette_.pattern == CourtPattern::ENGRAVED) {
+    cairo_path_t* shape = cairo_copy_path(cr);
+    EngravedFill::Paint(cr, fill, palette_.paper);
+    cairo_append_path(cr, shape);
+    cairo_path_destroy(shape);
+  } else {
+    fill.Use(cr);
+    cairo_fill_preserve(cr);
+  }
   Outline(cr, width);
 }
 
@@ -103,8 +120,7 @@ void CourtFigurePainter::PaintRobe(cairo_t* cr, int rank) const {
 
   const bool striped = palette_.pattern == CourtPattern::ZEBRA;
   AppendRobe(cr);
-  (striped ? palette_.paper : palette_.primary).Use(cr);
-  cairo_fill(cr);
+  Fill(cr, striped ? palette_.paper : palette_.primary);
 
   cairo_save(cr);
   AppendRobe(cr);
@@ -170,8 +186,7 @@ void CourtFigurePainter::PaintRobePattern(cairo_t* cr, int rank) const {
     for (const double x : {-0.56, -0.4, -0.24, 0.24, 0.4, 0.56}) {
       cairo_rectangle(cr, X(x - 0.035), Y(0.5), X(0.07), Y(-0.6));
     }
-    palette_.secondary.Use(cr);
-    cairo_fill(cr);
+    Fill(cr, palette_.secondary);
   }
   cairo_restore(cr);
 }

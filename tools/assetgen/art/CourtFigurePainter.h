@@ -11,8 +11,9 @@ namespace assetgen {
 
 // The Jack, Queen and King: one half of a double-ended bust, drawn upright above the origin in a box
 // `halfWidth` to either side and `halfHeight` tall. The caller turns the same half over for the
-// other end. The figures are flat shapes with a thin dark outline; the headwear tells the ranks
-// apart at a glance (cap, tiara, crown), and so does what each one holds and the robe's pattern.
+// other end. The figures are flat shapes (or engraved ones, in line hatching) with a thin dark outline;
+// the headwear tells the ranks apart at a glance (cap, tiara, crown), and so does what each one holds
+// and the robe's pattern.
 class CourtFigurePainter {
  public:
   CourtFigurePainter(const CourtPalette& palette, double halfWidth, double halfHeight);
@@ -23,6 +24,7 @@ class CourtFigurePainter {
   double X(double fraction) const { return fraction * halfWidth_; }
   double Y(double fraction) const { return -fraction * halfHeight_; }
   void Outline(cairo_t* cr, double width = 1.6) const;
+  void Fill(cairo_t* cr, const Color& fill) const;
   void FillAndOutline(cairo_t* cr, const Color& fill, double width = 1.6) const;
 
   void WithEnlargedHead(cairo_t* cr, const std::function<void()>& paint) const;

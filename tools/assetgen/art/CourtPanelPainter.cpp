@@ -38,6 +38,15 @@ void CourtPanelPainter::PaintGround(cairo_t* cr, std::uint64_t seed) const {
     ZebraStripes::Append(cr, inner.width, inner.height, 11, 0.5, seed);
     palette_.outline.WithAlpha(0.16).Use(cr);
     cairo_fill(cr);
+  } else if (palette_.pattern == CourtPattern::ENGRAVED) {
+    // The ruled ground of an engraved plate: close level lines behind the figure.
+    for (double y = 2; y < inner.height; y += 4) {
+      cairo_move_to(cr, 0, y);
+      cairo_line_to(cr, inner.width, y);
+    }
+    palette_.secondary.WithAlpha(0.2).Use(cr);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
   } else {
     // A faint lattice in the second colour, dense enough to read as texture rather than lines.
     constexpr double CELL = 18;
@@ -93,6 +102,35 @@ void CourtPanelPainter::PaintFrame(cairo_t* cr) const {
   palette_.gold.Use(cr);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  if (palette_.pattern == CourtPattern::ENGRAVED) PaintCornerRosettes(cr);
+}
+
+void CourtPanelPainter::PaintCornerRosettes(cairo_t* cr) const {
+  // A four-petalled rosette over each corner of the frame, and a fine rule inside the gold one.
+  const Rectangle inner = Inner();
+  Shapes::RoundedRectangle(cr, inner.x + 3, inner.y + 3, inner.width - 6, inner.height - 6,
+                           PANEL_RADIUS - FRAME_INSET / 2 - 3);
+  palette_.outline.WithAlpha(0.6).Use(cr);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  const double reach = 6.5;
+  for (const double x : {panel_.x + reach, panel_.x + panel_.width - reach}) {
+    for (const double y : {panel_.y + reach, panel_.y + panel_.height - reach}) {
+      for (int petal = 0; petal < 4; ++petal) {
+        const double dx = petal == 0 ? reach * 0.55 : petal == 2 ? -reach * 0.55 : 0;
+        const double dy = petal == 1 ? reach * 0.55 : petal == 3 ? -reach * 0.55 : 0;
+        Shapes::Ellipse(cr, x + dx, y + dy, reach * 0.45, reach * 0.45);
+      }
+      palette_.gold.Use(cr);
+      cairo_fill_preserve(cr);
+      palette_.outline.Use(cr);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      Shapes::Ellipse(cr, x, y, reach * 0.3, reach * 0.3);
+      palette_.primary.Use(cr);
+      cairo_fill(cr);
+    }
+  }
 }
 
 }  // namespace assetgen

@@ -10,7 +10,7 @@
 namespace assetgen {
 
 // The framed panel a court figure stands in: its ground, the band and medallion where the two halves
-// meet, and the frame drawn over both.
+// meet, and the frame drawn over both (with rosettes at its corners on an engraved plate).
 class CourtPanelPainter {
  public:
   CourtPanelPainter(const CourtPalette& palette, const Rectangle& panel);
@@ -24,6 +24,8 @@ class CourtPanelPainter {
   void AppendInnerOutline(cairo_t* cr) const;
 
  private:
+  void PaintCornerRosettes(cairo_t* cr) const;
+
   CourtPalette palette_;
   Rectangle panel_;
 };

@@ -21,30 +21,38 @@ FaceStyle Classic() {
 }
 
 FaceStyle Vintage() {
+  // An old engraved deck: sepia and faded brick inks on toned, foxed stock, the index in a framed
+  // label and the court cut in lines rather than painted.
   FaceStyle style;
   style.name = "VINTAGE";
   style.indexFont = FontId::SERIF_BOLD;
-  style.indexGlyphSpacing = 0.05;
-  style.paperTop = Color::FromHex(0xf6ecd4);
-  style.paperBottom = Color::FromHex(0xecdcb9);
-  style.border = Color::FromHex(0x9b8563);
+  style.indexFrame = IndexFrame::CARTOUCHE;
+  style.rankCapHeight = 0.15;
+  style.indexGlyphSpacing = 0.04;
+  style.paperTop = Color::FromHex(0xf4e7c9);
+  style.paperBottom = Color::FromHex(0xe6d2a8);
+  style.border = Color::FromHex(0x8f7451);
   style.paper = PaperFinish::AGED;
-  style.blackInk = Color::FromHex(0x2c2622);
-  style.redInk = Color::FromHex(0x9e3128);
-  style.gold = Color::FromHex(0xb98f3e);
-  style.secondary = Color::FromHex(0x2f4457);
-  style.skin = Color::FromHex(0xeed3b1);
-  style.courtPanel = Color::FromHex(0xf0e2c2);
+  style.blackInk = Color::FromHex(0x3a2a1d);
+  style.redInk = Color::FromHex(0xa23f2a);
+  style.gold = Color::FromHex(0xb08a43);
+  style.secondary = Color::FromHex(0x46575a);
+  style.skin = Color::FromHex(0xf1dec2);
+  style.courtPanel = Color::FromHex(0xf2e5c6);
+  style.courtPattern = CourtPattern::ENGRAVED;
   return style;
 }
 
 FaceStyle Bold() {
+  // Big-index faces for small screens and tired eyes: the rank a quarter of the card tall beside an
+  // equally big suit, both inside the band a fanned pile leaves showing.
   FaceStyle style;
   style.name = "BOLD";
-  style.rankCapHeight = 0.19;
-  style.indexWeight = 3.5;
-  style.indexGlyphSpacing = 0.05;
-  style.pipHeight = 0.1;
+  style.indexArrangement = IndexArrangement::HEADLINE;
+  style.rankCapHeight = 0.255;
+  style.indexWeight = 4;
+  style.indexGlyphSpacing = 0.06;
+  style.pipHeight = 0.12;
   style.paperTop = Color::FromHex(0xffffff);
   style.paperBottom = Color::FromHex(0xf6f6f6);
   style.border = Color::FromHex(0xa9a9a9);

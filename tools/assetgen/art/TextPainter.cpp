@@ -45,10 +45,10 @@ TextPainter::Ink TextPainter::Measure(const std::string& text, double capHeight,
 }
 
 void TextPainter::AppendCentred(const std::string& text, double capHeight, double centreX, double baseline,
-                                double maxWidth, double spacing) const {
+                                double maxWidth, double spacing, double descentAllowance) const {
   // A descender is reined in by shrinking the whole label about its top, which keeps its top in line.
   const Ink unscaled = Measure(text, capHeight, spacing);
-  const double allowed = DESCENT_ALLOWANCE * capHeight;
+  const double allowed = descentAllowance * capHeight;
   const double shrink =
       unscaled.bottom > allowed ? (unscaled.top + allowed) / (unscaled.top + unscaled.bottom) : 1.0;
   const double size = capHeight * shrink;

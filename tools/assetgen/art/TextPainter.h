@@ -17,10 +17,11 @@ class TextPainter {
   // Appends `text` with its baseline at `baseline` and its ink centred on `centreX`. Glyphs are set by
   // their ink with `spacing` (in cap heights) between them, and the line is narrowed to `maxWidth`
   // when it would be wider, so that "10" fits the same column as the single letters. A label whose
-  // ink reaches further below the baseline than DESCENT_ALLOWANCE cap heights (a J in most sans
+  // ink reaches further below the baseline than `descentAllowance` cap heights (a J in most sans
   // faces) is shrunk until it does not, so the symbol under an index never collides with it.
   void AppendCentred(const std::string& text, double capHeight, double centreX, double baseline,
-                     double maxWidth, double spacing = 0.06) const;
+                     double maxWidth, double spacing = 0.06,
+                     double descentAllowance = DESCENT_ALLOWANCE) const;
 
  private:
   struct Ink {
