@@ -3,6 +3,8 @@
 #include "app/DesktopMatchKeys.h"
 #include "app/DesktopShortcuts.h"
 #include "engine/core/Scene.h"
+#include "game/settings/ConfigurationHandler.h"
+#include "game/settings/SharedState.h"
 #include "scene/BuildMatch.h"
 #include "scene/BuildTable.h"
 #include "scene/CameraRig.h"
@@ -10,13 +12,16 @@
 #include "scene/resources/BuildResources.h"
 
 VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(options) {
+  // A new scene starts from the program's first state, whatever an earlier app in this process left.
+  game::SharedState::Reset();
   engine::Scene& scene = runtime_.GetScene();
   const scene::CameraRig camera = scene::BuildCameraRig(scene);
   scene.CreateObject("Desktop Shortcuts").AddComponent<DesktopShortcuts>();
   const scene::ResourceHandles resources = scene::BuildResources(scene);
 
   table_ = scene::BuildTable(scene);
-  scene::BuildTableBackdrop(scene);
+  table_.configurationHandler->backgroundPattern = &scene::BuildTableBackdrop(scene);
+  table_.configurationHandler->animatedSkybox = camera.skyboxAnimation;
   // Until the main screen exists the table opens straight into play: the stored match, or a new deal.
   gameHandler_ = &scene::BuildMatch(scene, table_, camera.cameraAnimation, resources.songRepository);
   scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>().gameHandler = gameHandler_;

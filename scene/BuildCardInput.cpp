@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "game/input/CardInputHandler.h"
 #include "game/rules/Solutioner.h"
-#include "game/settings/Configuration.h"
 #include "scene/TableLayout.h"
 
 namespace scene {
@@ -12,8 +11,6 @@ game::CardInputHandler& BuildCardInput(game::Solutioner& solutioner) {
   auto& cardInputHandler = solutioner.Object().AddComponent<game::CardInputHandler>();
   cardInputHandler.cardsLayerMask = TableLayout::CARDS_LAYER_MASK;
   cardInputHandler.tableSpotLayerMask = TableLayout::TABLE_SPOT_LAYER_MASK;
-  // The setting's default until the configuration is read from the store and applied.
-  game::CardInputHandler::SetMoveByTouching(game::Configuration{}.MoveByTouching);
   return cardInputHandler;
 }
 

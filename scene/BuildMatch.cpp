@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "game/input/InputChecker.h"
 #include "game/rules/Solutioner.h"
+#include "game/settings/ConfigurationHandler.h"
 #include "game/table/GameHandler.h"
 #include "game/table/GameTimeController.h"
 #include "game/table/MatchLauncher.h"
@@ -29,6 +30,7 @@ game::GameHandler& BuildMatch(engine::Scene& scene, const TableHandles& table,
   gameHandler.playerMovementHandler = table.playerMovementHandler;
   gameHandler.cameraAnimation = cameraAnimation;
   gameHandler.inputGates = &game::InputChecker::Shared();
+  gameHandler.configurationHandler = table.configurationHandler;
 
   auto& launcher = scene.CreateObject("MatchLauncher").AddComponent<game::MatchLauncher>();
   launcher.gameHandler = &gameHandler;

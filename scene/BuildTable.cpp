@@ -9,6 +9,7 @@
 #include "game/animation/GameAnimation.h"
 #include "game/animation/PluginInitializer.h"
 #include "game/rules/Solutioner.h"
+#include "game/settings/ConfigurationHandler.h"
 #include "game/table/Deck.h"
 #include "game/table/Foundation.h"
 #include "game/table/LayerName.h"
@@ -21,6 +22,7 @@
 #include "scene/CardTemplate.h"
 #include "scene/TableArt.h"
 #include "scene/TableLayout.h"
+#include "scene/ThemeArt.h"
 
 namespace scene {
 
@@ -51,22 +53,33 @@ Spot& MakeSpot(engine::Scene& scene, const Wiring& wiring, const char* name, std
   return spot;
 }
 
+// On the side the play flag says until the player's settings are applied.
 template <class Spot>
 Spot& MakeMovableSpot(engine::Scene& scene, const Wiring& wiring, const char* name, std::string_view art,
-                      glm::vec3 leftHanded, glm::vec3 rightHanded, bool isRightHandedMode) {
+                      glm::vec3 leftHanded, glm::vec3 rightHanded) {
   Spot& spot = MakeSpot<Spot>(scene, wiring, name, art);
   spot.leftHandedSpotPosition = leftHanded;
   spot.rightHandedSpotPosition = rightHanded;
-  spot.UpdateSpotOrientation(isRightHandedMode);
+  spot.UpdateSpotOrientation(game::ConfigurationHandler::RightHandedMode());
   return spot;
 }
 
 game::Deck& BuildDeck(engine::Scene& scene, engine::Transform& table) {
   engine::SceneObject& object = scene.CreateObject("Deck", &table);
-  auto& deck = object.AddComponent<game::Deck>(CardTemplate(), TableLayout::CARD_SIZE);
-  deck.UpdateCardsFace(TableArt::LoadFaces());
-  deck.UpdateCardsBack(TableArt::Require(TableArt::CARD_BACK));
-  return deck;
+  return object.AddComponent<game::Deck>(CardTemplate(), TableLayout::CARD_SIZE);
+}
+
+// A new deck wears the first face and back listed until the player's settings are applied; nothing is
+// stored for that.
+game::ConfigurationHandler& BuildConfiguration(engine::Scene& scene, engine::Transform& table,
+                                               game::Deck& deck, game::TableSpots& spots) {
+  auto& handler = scene.CreateObject("ConfigurationHandler", &table)
+                      .AddComponent<game::ConfigurationHandler>(LoadThemeStyles());
+  handler.deck = &deck;
+  handler.tableSpots = &spots;
+  deck.UpdateCardsFace(handler.GetCardFaceStyle(0)->CardFaceSpriteSheet);
+  deck.UpdateCardsBack(handler.GetCardBackStyle(0)->CardBack);
+  return handler;
 }
 
 game::GameAnimation& BuildGameAnimation(engine::Scene& scene, engine::Transform& table) {
@@ -93,28 +106,22 @@ game::GameAnimation& BuildGameAnimation(engine::Scene& scene, engine::Transform&
 }
 
 game::TableSpots& BuildSpots(engine::Scene& scene, engine::Transform& table, game::Deck& deck,
-                             game::GameAnimation& gameAnimation, bool isRightHandedMode) {
+                             game::GameAnimation& gameAnimation) {
   engine::SceneObject& object = scene.CreateObject("TableSpots", &table);
   auto& spots = object.AddComponent<game::TableSpots>();
   const Wiring wiring{deck, gameAnimation, object.GetTransform()};
-  // Before the spots take their sides: the waste lays its fan out towards the side it is put on.
-  game::Waste::SetRightHandedMode(isRightHandedMode);
-  // A new table has no draw or fan slide in flight.
-  game::Stock::SetStockEnable(true);
-  game::Waste::SetWasteEnable(true);
 
-  spots.stock = &MakeMovableSpot<game::Stock>(scene, wiring, TableLayout::STOCK_NAME, TableArt::SPOT_STOCK,
-                                              TableLayout::StockPosition(false),
-                                              TableLayout::StockPosition(true), isRightHandedMode);
-  spots.waste = &MakeMovableSpot<game::Waste>(scene, wiring, TableLayout::WASTE_NAME, TableArt::SPOT_EMPTY,
-                                              TableLayout::WastePosition(false),
-                                              TableLayout::WastePosition(true), isRightHandedMode);
+  spots.stock =
+      &MakeMovableSpot<game::Stock>(scene, wiring, TableLayout::STOCK_NAME, TableArt::SPOT_STOCK,
+                                    TableLayout::StockPosition(false), TableLayout::StockPosition(true));
+  spots.waste =
+      &MakeMovableSpot<game::Waste>(scene, wiring, TableLayout::WASTE_NAME, TableArt::SPOT_EMPTY,
+                                    TableLayout::WastePosition(false), TableLayout::WastePosition(true));
   spots.stock->waste = spots.waste;
   for (int i = 0; i < game::TableSpots::TOTAL_FOUNDATIONS; ++i) {
     spots.foundations[static_cast<std::size_t>(i)] = &MakeMovableSpot<game::Foundation>(
         scene, wiring, TableLayout::FOUNDATION_NAMES[static_cast<std::size_t>(i)], TableArt::SPOT_FOUNDATION,
-        TableLayout::FoundationPosition(i, false), TableLayout::FoundationPosition(i, true),
-        isRightHandedMode);
+        TableLayout::FoundationPosition(i, false), TableLayout::FoundationPosition(i, true));
   }
   for (int i = 0; i < game::TableSpots::TOTAL_PILES; ++i) {
     game::Pile& pile = MakeSpot<game::Pile>(
@@ -129,18 +136,20 @@ game::TableSpots& BuildSpots(engine::Scene& scene, engine::Transform& table, gam
 
 }  // namespace
 
-TableHandles BuildTable(engine::Scene& scene, bool isRightHandedMode) {
+TableHandles BuildTable(engine::Scene& scene) {
   engine::SortingLayers::Set(TableLayout::SortingLayersBackToFront());
   engine::Transform& table = scene.CreateObject("Table").GetTransform();
   scene.CreateObject("PluginInitializer", &table).AddComponent<game::PluginInitializer>();
   game::Deck& deck = BuildDeck(scene, table);
   game::GameAnimation& gameAnimation = BuildGameAnimation(scene, table);
-  game::TableSpots& spots = BuildSpots(scene, table, deck, gameAnimation, isRightHandedMode);
+  game::TableSpots& spots = BuildSpots(scene, table, deck, gameAnimation);
+  game::ConfigurationHandler& configurationHandler = BuildConfiguration(scene, table, deck, spots);
   auto& solutioner = scene.CreateObject("Solutioner", &table).AddComponent<game::Solutioner>();
   solutioner.deck = &deck;
   solutioner.tableSpots = &spots;
   BuildCardInput(solutioner);
   TableHandles handles{&deck, &gameAnimation, &spots};
+  handles.configurationHandler = &configurationHandler;
   BuildScoreAndHistory(scene, table, handles);
   return handles;
 }

@@ -2,12 +2,14 @@
 
 namespace engine {
 class Scene;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace scene {
 
-// The felt under the table: a seamless tile laid edge to edge far enough out that no window shape shows
-// its border, on the back-most sorting layer and behind the table plane.
-void BuildTableBackdrop(engine::Scene& scene);
+// The pattern under the table: one tiled renderer laid far enough out that no window shape shows its
+// border, on the back-most sorting layer and behind the table plane. It shows nothing until a background
+// is applied to it.
+engine::SpriteRenderer& BuildTableBackdrop(engine::Scene& scene);
 
 }  // namespace scene

@@ -3,6 +3,7 @@
 #include <vector>
 
 namespace game {
+class ConfigurationHandler;
 class Deck;
 class GameAnimation;
 class GameScoreHandler;
@@ -20,6 +21,7 @@ struct TableHandles {
   game::TableSpots* tableSpots = nullptr;
   game::GameScoreHandler* gameScoreHandler = nullptr;
   game::PlayerMovementHandler* playerMovementHandler = nullptr;
+  game::ConfigurationHandler* configurationHandler = nullptr;
 
   std::vector<game::Pile*> Piles() const;
 };

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -18,12 +20,54 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, glm::ivec4 pi
                float pixelsPerUnit)
     : name_(std::move(name)),
       texture_(std::move(texture)),
+      textureSize_(texture_ != nullptr ? glm::ivec2(texture_->Width(), texture_->Height()) : glm::ivec2(0)),
       region_(pixelRegion),
       pixelsPerUnit_(pixelsPerUnit) {
   if (texture_ == nullptr) throw std::invalid_argument("Sprite \"" + name_ + "\" needs a texture");
+  Validate();
+}
+
+Sprite::Sprite(std::string name, glm::ivec2 textureSize, float pixelsPerUnit,
+               std::function<std::shared_ptr<Texture>()> load)
+    : name_(std::move(name)),
+      load_(std::move(load)),
+      textureSize_(textureSize),
+      region_(0, 0, textureSize.x, textureSize.y),
+      pixelsPerUnit_(pixelsPerUnit) {
+  if (!load_) throw std::invalid_argument("Sprite \"" + name_ + "\" needs a way to load its texture");
+  Validate();
+}
+
+std::shared_ptr<Sprite> Sprite::Deferred(std::string name, glm::ivec2 textureSize, float pixelsPerUnit,
+                                         std::function<std::shared_ptr<Texture>()> load) {
+  return std::shared_ptr<Sprite>(new Sprite(std::move(name), textureSize, pixelsPerUnit, std::move(load)));
+}
+
+std::shared_ptr<Sprite> Sprite::Renamed(std::string name) const {
+  auto copy = std::make_shared<Sprite>(*this);
+  copy->name_ = std::move(name);
+  return copy;
+}
+
+const std::shared_ptr<Texture>& Sprite::GetTexture() const {
+  if (load_) {
+    // Cleared first: a load that fails is not tried again at every frame.
+    const auto load = std::move(load_);
+    load_ = nullptr;
+    texture_ = load();
+    // A file replaced by one of another size would draw a wrong part of it.
+    if (texture_ != nullptr &&
+        (texture_->Width() != textureSize_.x || texture_->Height() != textureSize_.y)) {
+      Log::Warning("Sprite \"" + name_ + "\" changed size since it was listed; it is not drawn");
+      texture_ = nullptr;
+    }
+  }
+  return texture_;
+}
+
+void Sprite::Validate() const {
   const bool inside = region_.x >= 0 && region_.y >= 0 && region_.z > 0 && region_.w > 0 &&
-                      region_.x + region_.z <= texture_->Width() &&
-                      region_.y + region_.w <= texture_->Height();
+                      region_.x + region_.z <= textureSize_.x && region_.y + region_.w <= textureSize_.y;
   if (!inside) throw std::invalid_argument("Sprite \"" + name_ + "\" lies outside its texture");
   if (!(pixelsPerUnit_ > 0))
     throw std::invalid_argument("Sprite \"" + name_ + "\" needs positive pixels per unit");
@@ -32,7 +76,7 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, glm::ivec4 pi
 glm::vec2 Sprite::Size() const { return glm::vec2(region_.z, region_.w) / pixelsPerUnit_; }
 
 glm::vec4 Sprite::UvRect() const {
-  const glm::vec2 textureSize(texture_->Width(), texture_->Height());
+  const glm::vec2 textureSize(textureSize_);
   return {region_.x / textureSize.x, region_.y / textureSize.y, (region_.x + region_.z) / textureSize.x,
           (region_.y + region_.w) / textureSize.y};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,18 @@ class Sprite {
   // region outside the texture, an empty one, or pixels per unit that are not positive.
   Sprite(std::string name, std::shared_ptr<Texture> texture, glm::ivec4 pixelRegion, float pixelsPerUnit);
 
+  // A sprite of a whole texture of textureSize pixels whose pixels are loaded by `load` the first time
+  // anything asks for its texture, so that art which may never be shown (the styles not chosen) costs
+  // nothing until it is. A load that fails leaves the sprite without a texture (drawn as plain colour).
+  static std::shared_ptr<Sprite> Deferred(std::string name, glm::ivec2 textureSize, float pixelsPerUnit,
+                                          std::function<std::shared_ptr<Texture>()> load);
+
+  // The same sprite under another name, sharing its texture (or its pending load).
+  std::shared_ptr<Sprite> Renamed(std::string name) const;
+
   const std::string& Name() const { return name_; }
-  const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
+  const std::shared_ptr<Texture>& GetTexture() const;
+  bool IsLoaded() const { return !load_; }
   glm::ivec4 PixelRegion() const { return region_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   glm::vec2 Size() const;
@@ -31,8 +42,14 @@ class Sprite {
   glm::vec4 UvRect() const;
 
  private:
+  Sprite(std::string name, glm::ivec2 textureSize, float pixelsPerUnit,
+         std::function<std::shared_ptr<Texture>()> load);
+  void Validate() const;
+
   std::string name_;
-  std::shared_ptr<Texture> texture_;
+  mutable std::shared_ptr<Texture> texture_;
+  mutable std::function<std::shared_ptr<Texture>()> load_;
+  glm::ivec2 textureSize_;
   glm::ivec4 region_;
   float pixelsPerUnit_;
 };

@@ -36,6 +36,24 @@ std::shared_ptr<Sprite> SpriteLoader::Load(std::string_view resourcePath, float 
   return LoadFile(file, pixelsPerUnit);
 }
 
+std::shared_ptr<Sprite> SpriteLoader::LoadDeferred(std::string_view resourcePath, float pixelsPerUnit) {
+  const std::filesystem::path file = Resources::Find(resourcePath, {".png"});
+  const std::optional<glm::ivec2> size = file.empty() ? std::nullopt : ReadPngSize(file);
+  if (!size) {
+    if (FirstFailure(std::string(resourcePath))) {
+      Log::Warning("Missing or unreadable sprite \"" + std::string(resourcePath) + "\" (looked for " +
+                   (Resources::DataFolder() / resourcePath).string() + ".png)");
+    }
+    return nullptr;
+  }
+  const std::string key = file.lexically_normal().string();
+  if (auto known = sprites_.find({key, pixelsPerUnit}); known != sprites_.end()) return known->second;
+  auto sprite =
+      Sprite::Deferred(file.stem().string(), *size, pixelsPerUnit, [this, file] { return TextureFor(file); });
+  sprites_.emplace(std::make_pair(key, pixelsPerUnit), sprite);
+  return sprite;
+}
+
 std::shared_ptr<Sprite> SpriteLoader::LoadFile(const std::filesystem::path& file, float pixelsPerUnit) {
   const std::string key = file.lexically_normal().string();
   auto known = sprites_.find({key, pixelsPerUnit});

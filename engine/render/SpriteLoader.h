@@ -29,6 +29,10 @@ class SpriteLoader {
   // whether it can do without.
   std::shared_ptr<Sprite> Load(std::string_view resourcePath,
                                float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);
+  // The same, but only the file's header is read now: its pixels are decoded the first time the sprite's
+  // texture is asked for (Sprite::Deferred). The loader must outlive the sprites it made this way.
+  std::shared_ptr<Sprite> LoadDeferred(std::string_view resourcePath,
+                                       float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);
   // A PNG file anywhere; the sprite is named after the file without its extension.
   std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file,
                                    float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);

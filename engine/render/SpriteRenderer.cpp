@@ -1,5 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <vector>
+
+#include <glm/common.hpp>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -27,18 +31,49 @@ Material& SpriteRenderer::OwnMaterial() {
 
 glm::vec3 SpriteRenderer::SortingPosition() const { return GetTransform().Position(); }
 
+namespace {
+// A tile grid far beyond any screen is a mistake in the scene, not a pattern to draw quad by quad.
+constexpr int MAX_TILES = 4096;
+}  // namespace
+
 void SpriteRenderer::Submit(const Camera&, SpriteSubmission& submission) const {
   if (sprite_ == nullptr) return;
-  const glm::vec2 half = Size() * 0.5f;
+  const glm::vec2 size = Size();
+  const glm::vec2 half = size * 0.5f;
   const glm::mat4 toWorld = GetTransform().LocalToWorld();
   auto corner = [&toWorld](float x, float y) { return glm::vec3(toWorld * glm::vec4(x, y, 0.0f, 1.0f)); };
-  const SpriteQuad quad{
-      {corner(-half.x, -half.y), corner(half.x, -half.y), corner(half.x, half.y), corner(-half.x, half.y)},
-      sprite_->UvRect(),
-      color_};
+  // left, bottom, right, top in the area's local units, and the part of the sprite's rectangle it shows.
+  auto quadOf = [&](glm::vec4 area, glm::vec4 uv) {
+    return SpriteQuad{
+        {corner(area.x, area.y), corner(area.z, area.y), corner(area.z, area.w), corner(area.x, area.w)},
+        uv,
+        color_};
+  };
+  const glm::vec4 uv = sprite_->UvRect();
   const SpriteLook look{&GetMaterial(), sprite_->GetTexture().get(), Object().Name(), sprite_->Name(),
                         oneSided_};
-  submission.Add(look, std::span<const SpriteQuad>(&quad, 1));
+  const bool tiled = tileSize_ && tileSize_->x > 0 && tileSize_->y > 0;
+  const glm::ivec2 tiles = tiled ? glm::ivec2(glm::ceil(size / *tileSize_ - 1e-4f)) : glm::ivec2(1);
+  if (!tiled || tiles.x <= 0 || tiles.y <= 0 || tiles.x * tiles.y > MAX_TILES) {
+    const SpriteQuad quad = quadOf({-half.x, -half.y, half.x, half.y}, uv);
+    submission.Add(look, std::span<const SpriteQuad>(&quad, 1));
+    return;
+  }
+  std::vector<SpriteQuad> quads;
+  quads.reserve(static_cast<std::size_t>(tiles.x * tiles.y));
+  const glm::vec2 tile = *tileSize_;
+  for (int row = 0; row < tiles.y; ++row) {
+    for (int column = 0; column < tiles.x; ++column) {
+      const glm::vec2 from = -half + tile * glm::vec2(column, row);
+      const glm::vec2 to = glm::min(from + tile, half);
+      // The part of the tile that fits: u from the left, v from the top row of the sprite.
+      const glm::vec2 shown = (to - from) / tile;
+      const float right = uv.x + (uv.z - uv.x) * shown.x;
+      const float top = uv.w - (uv.w - uv.y) * shown.y;
+      quads.push_back(quadOf({from.x, from.y, to.x, to.y}, {uv.x, top, right, uv.w}));
+    }
+  }
+  submission.Add(look, quads);
 }
 
 }  // namespace engine

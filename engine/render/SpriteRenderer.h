@@ -32,6 +32,12 @@ class SpriteRenderer : public Component, public WorldDrawable {
   glm::vec2 Size() const;
   void SetSize(glm::vec2 size) { size_ = size; }
 
+  // Tiled, the sprite is repeated at this size from the area's bottom-left corner across the drawn size,
+  // the last row and column cut to fit; a seamless pattern then fills any area at a fixed grain.
+  // nullopt stretches the sprite over the area.
+  const std::optional<glm::vec2>& TileSize() const { return tileSize_; }
+  void SetTileSize(std::optional<glm::vec2> tileSize) { tileSize_ = tileSize; }
+
   // The shared material until OwnMaterial is called, the renderer's own copy after that.
   const Material& GetMaterial() const { return own_ != nullptr ? *own_ : *shared_; }
   // Shares the material (nullptr restores the default sprite material) and drops any copy of its own.
@@ -62,6 +68,7 @@ class SpriteRenderer : public Component, public WorldDrawable {
   std::shared_ptr<Sprite> sprite_;
   Color color_;
   std::optional<glm::vec2> size_;
+  std::optional<glm::vec2> tileSize_;
   std::shared_ptr<const Material> shared_ = Material::DefaultSprite();
   std::shared_ptr<Material> own_;
   std::string layer_ = SortingLayers::DEFAULT_LAYER;

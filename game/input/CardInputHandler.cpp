@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/input/InputChecker.h"
 #include "game/rules/Solutioner.h"
+#include "game/settings/ConfigurationHandler.h"
 #include "game/table/Card.h"
 #include "game/table/Foundation.h"
 #include "game/table/Pile.h"
@@ -22,19 +23,10 @@
 namespace game {
 
 namespace {
-bool& MoveByTouchingFlag() {
-  static bool moveByTouching = false;
-  return moveByTouching;
-}
-
 TableSpot* SpotHit(const std::optional<engine::RaycastHit>& hit) {
   return hit ? hit->object->Get<TableSpot>() : nullptr;
 }
 }  // namespace
-
-bool CardInputHandler::MoveByTouching() { return MoveByTouchingFlag(); }
-
-void CardInputHandler::SetMoveByTouching(bool enabled) { MoveByTouchingFlag() = enabled; }
 
 bool CardInputHandler::IsCardInputAvailable(const Card& card) {
   const TableSpot* tableSpot = card.GetTableSpot();
@@ -181,7 +173,7 @@ void CardInputHandler::UpdateCardPosition(const glm::vec3& screenPoint) {
 bool CardInputHandler::IsDragging() const { return handlingCard != nullptr && !IsTap(); }
 
 bool CardInputHandler::IsTap() const {
-  return MoveByTouching() &&
+  return ConfigurationHandler::MoveByTouching() &&
          engine::Time::SinceStart() - initialTapTime <= TAP_MAX_INTERVAL + InputChecker::TIME_TOLERANCE;
 }
 

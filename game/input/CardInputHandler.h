@@ -30,11 +30,6 @@ class CardInputHandler : public engine::Component, public IInputEvents {
   std::uint32_t cardsLayerMask = 0;
   std::uint32_t tableSpotLayerMask = 0;
 
-  // The move-by-touch play flag, shared by the whole program and off until the player's settings are
-  // applied. It lives with its only reader until the configuration handler takes it over.
-  static bool MoveByTouching();
-  static void SetMoveByTouching(bool enabled);
-
   void EnableCardInput() { SetEnabled(true); }
   void DisableCardInput() { SetEnabled(false); }
 

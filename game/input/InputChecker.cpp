@@ -2,15 +2,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/settings/SharedState.h"
 #include "game/table/Card.h"
 #include "game/table/Deck.h"
 
 namespace game {
 
-InputChecker& InputChecker::Shared() {
-  static InputChecker shared;
-  return shared;
-}
+InputChecker& InputChecker::Shared() { return SharedState::Current().inputGates; }
 
 bool InputChecker::IsUIInputAvailable() {
   return PassGate(uiInputEnable, lastValidUIInput, MINIMUM_UI_INPUT_INTERVAL);

@@ -22,6 +22,7 @@ void SfxPools::PlayFlippingCard() { PlayOneOf(SoundEffect::FLIPPING_CARD_1, Soun
 
 void SfxPools::Play(SoundEffect effect) {
   ResourcePool* pool = PoolOf(effect);
+  const float volume = Volume();
   if (volume <= 0 || pool == nullptr) return;
   auto* source = pool->BorrowMeObjectFromPool<engine::AudioSource>(SFX_EXPIRATION_TIME);
   if (source == nullptr || source->Clip() == nullptr) return;
@@ -44,11 +45,6 @@ int SfxPools::InitialPoolSize(SoundEffect effect) {
 }
 
 void SfxPools::Reset() {
-  ForgetPools();
-  volume = VOLUME_ON;
-}
-
-void SfxPools::ForgetPools() {
   for (auto& pool : pools) pool.reset();
   SoleInstance<SfxPools>::Release();
 }
@@ -63,7 +59,7 @@ void SfxPools::OnCreated() {
 
 // The user's switch outlives the scene; only the pools, whose copies die with it, are forgotten.
 void SfxPools::OnDestroyed() {
-  if (SoleInstance<SfxPools>::IsHeldBy(*this)) ForgetPools();
+  if (SoleInstance<SfxPools>::IsHeldBy(*this)) Reset();
 }
 
 }  // namespace game

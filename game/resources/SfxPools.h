@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "game/resources/ResourcePool.h"
 #include "game/resources/SoundEffect.h"
+#include "game/settings/SharedState.h"
 
 namespace game {
 
@@ -39,8 +40,8 @@ class SfxPools : public engine::Component {
   static void PlayFlippingCard();
 
   // The user's switch: effects play at VOLUME_ON, or not at all.
-  static void EnableAudio(bool enabled) { volume = enabled ? VOLUME_ON : VOLUME_OFF; }
-  static float Volume() { return volume; }
+  static void EnableAudio(bool enabled) { SharedState::Current().soundEffects = enabled; }
+  static float Volume() { return SharedState::Current().soundEffects ? VOLUME_ON : VOLUME_OFF; }
 
   // Nothing is borrowed while effects are off, nor while no instance exists (a scene without sound).
   // A sound whose clip could not be loaded is borrowed but stays silent; its loading said so in the log.
@@ -51,8 +52,8 @@ class SfxPools : public engine::Component {
   // Null while no instance exists.
   static ResourcePool* PoolOf(SoundEffect effect) { return pools[IndexOf(effect)].get(); }
 
-  // Forgets the pools and the instance and switches effects back on, so that a test starts without
-  // another's leftovers. Destroying the instance forgets the pools too.
+  // Forgets the pools and the instance, so that a test starts without another's leftovers. Destroying the
+  // instance forgets the pools too. The switch is shared state (SharedState::Reset).
   static void Reset();
 
  protected:
@@ -60,10 +61,7 @@ class SfxPools : public engine::Component {
   void OnDestroyed() override;
 
  private:
-  static void ForgetPools();
-
   inline static std::array<std::unique_ptr<ResourcePool>, SOUND_EFFECT_COUNT> pools;
-  inline static float volume = VOLUME_ON;
 
   SoundEffectTemplates templates_;
 };

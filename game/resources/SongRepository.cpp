@@ -19,7 +19,7 @@ void SongRepository::Play(const std::shared_ptr<engine::AudioClip>& song) {
   // A song that could not be loaded said so once, at loading; it stays silent without a line per match.
   if (song == nullptr) return;
   audioSource->Play();
-  Fade(currentVolume, nullptr);
+  Fade(CurrentVolume(), nullptr);
 }
 
 void SongRepository::Stop() {
@@ -46,12 +46,12 @@ void SongRepository::Fade(float targetVolume, std::function<void()> onComplete) 
 }
 
 void SongRepository::SetEnable(bool enabled) {
-  currentVolume = enabled ? MAX_VOLUME : 0.0f;
+  SharedState::Current().backgroundMusic = enabled;
   if (audioSource == nullptr) return;
   // A fade-in left running would carry on towards the old volume: music switched off would come back,
   // music switched on would sink again.
   FinishFade();
-  audioSource->SetVolume(currentVolume);
+  audioSource->SetVolume(CurrentVolume());
 }
 
 void SongRepository::FinishFade() {
@@ -59,11 +59,6 @@ void SongRepository::FinishFade() {
 }
 
 void SongRepository::Reset() {
-  Forget();
-  currentVolume = MAX_VOLUME;
-}
-
-void SongRepository::Forget() {
   audioSource = nullptr;
   SoleInstance<SongRepository>::Release();
 }
@@ -75,7 +70,7 @@ void SongRepository::OnCreated() {
 }
 
 void SongRepository::OnDestroyed() {
-  if (SoleInstance<SongRepository>::IsHeldBy(*this)) Forget();
+  if (SoleInstance<SongRepository>::IsHeldBy(*this)) Reset();
 }
 
 }  // namespace game

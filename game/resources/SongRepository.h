@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/settings/SharedState.h"
 
 namespace engine {
 class AudioClip;
@@ -35,12 +36,12 @@ class SongRepository : public engine::Component {
 
   // The user's switch: the volume every fade-in aims at, MAX_VOLUME or 0, applied to the source at once.
   static void SetEnable(bool enabled);
-  static float CurrentVolume() { return currentVolume; }
+  static float CurrentVolume() { return SharedState::Current().backgroundMusic ? MAX_VOLUME : 0.0f; }
   // Null while no repository exists.
   static engine::AudioSource* GetAudioSource() { return audioSource; }
 
-  // Forgets the source and the instance and switches music back on, so that a test starts without
-  // another's leftovers. Destroying the repository forgets the source too.
+  // Forgets the source and the instance, so that a test starts without another's leftovers. Destroying
+  // the repository forgets the source too. The switch is shared state (SharedState::Reset).
   static void Reset();
 
  protected:
@@ -54,10 +55,8 @@ class SongRepository : public engine::Component {
   void Fade(float targetVolume, std::function<void()> onComplete);
   // A running fade jumps to its end, its completion included, so that the volume set next stays.
   static void FinishFade();
-  static void Forget();
 
   inline static engine::AudioSource* audioSource = nullptr;
-  inline static float currentVolume = MAX_VOLUME;
 };
 
 }  // namespace game

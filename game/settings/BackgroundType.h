@@ -14,4 +14,7 @@ enum class BackgroundType : int {
   ANIMATED_DEEP_SPACE = 8,
 };
 
+// The values run from 0 without gaps.
+inline constexpr int BACKGROUND_TYPE_COUNT = static_cast<int>(BackgroundType::ANIMATED_DEEP_SPACE) + 1;
+
 }  // namespace game

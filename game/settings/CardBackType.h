@@ -12,4 +12,7 @@ enum class CardBackType : int {
   BROWN = 6,
 };
 
+// The values run from 0 without gaps.
+inline constexpr int CARD_BACK_TYPE_COUNT = static_cast<int>(CardBackType::BROWN) + 1;
+
 }  // namespace game

@@ -9,21 +9,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/settings/SharedState.h"
 #include "game/table/Card.h"
 
 namespace game {
 
 namespace {
-struct Seeds {
-  int choosen = 0;
-  int game = 0;
-};
-
-Seeds& SharedSeeds() {
-  static Seeds seeds;
-  return seeds;
-}
-
 // Above every card, including one that LiftMe raised.
 constexpr int TOP_LAYER_ORDER = 53;
 }  // namespace
@@ -31,13 +22,13 @@ constexpr int TOP_LAYER_ORDER = 53;
 Deck::Deck(engine::Template templateOfCards, glm::vec2 cardColliderSize)
     : CardColliderSize(cardColliderSize), cardTemplate(std::move(templateOfCards)) {}
 
-int Deck::ChoosenGameSeed() { return SharedSeeds().choosen; }
+int Deck::ChoosenGameSeed() { return SharedState::Current().choosenGameSeed; }
 
-void Deck::SetChoosenGameSeed(int seed) { SharedSeeds().choosen = seed; }
+void Deck::SetChoosenGameSeed(int seed) { SharedState::Current().choosenGameSeed = seed; }
 
-int Deck::GameSeed() { return SharedSeeds().game; }
+int Deck::GameSeed() { return SharedState::Current().gameSeed; }
 
-void Deck::SetGameSeed(int seed) { SharedSeeds().game = seed; }
+void Deck::SetGameSeed(int seed) { SharedState::Current().gameSeed = seed; }
 
 void Deck::GenerateGameSeed() { SetGameSeed(engine::Random::Range(1, std::numeric_limits<int>::max())); }
 
@@ -116,7 +107,9 @@ bool Deck::AreThereDettachedCards() const { return GetTransform().ChildCount() !
 
 void Deck::UpdateCardsFace(const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
   const std::size_t count = std::min<std::size_t>(sprites.size(), TOTAL_CARDS);
-  for (std::size_t i = 0; i < count; ++i) GetCardByName(sprites[i]->Name()).Face().SetSprite(sprites[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (sprites[i] != nullptr) GetCardByName(sprites[i]->Name()).Face().SetSprite(sprites[i]);
+  }
 }
 
 void Deck::UpdateCardsBack(const std::shared_ptr<engine::Sprite>& sprite) {

@@ -7,21 +7,15 @@
 #include "game/rules/PlayerMovement.h"
 #include "game/scoring/IGameScoreHandler.h"
 #include "game/settings/Preferences.h"
+#include "game/settings/SharedState.h"
 #include "game/table/Card.h"
 #include "game/table/Waste.h"
 
 namespace game {
 
-namespace {
-bool& SharedStockEnable() {
-  static bool enable = true;
-  return enable;
-}
-}  // namespace
+bool Stock::StockEnable() { return SharedState::Current().stockEnable; }
 
-bool Stock::StockEnable() { return SharedStockEnable(); }
-
-void Stock::SetStockEnable(bool enable) { SharedStockEnable() = enable; }
+void Stock::SetStockEnable(bool enable) { SharedState::Current().stockEnable = enable; }
 
 void Stock::OnBuyCard() {
   if (!StockEnable() || !Waste::WasteEnable()) return;

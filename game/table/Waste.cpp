@@ -5,39 +5,27 @@
 
 #include "engine/core/Transform.h"
 #include "game/animation/GameAnimation.h"
+#include "game/settings/ConfigurationHandler.h"
+#include "game/settings/SharedState.h"
 #include "game/table/Card.h"
 #include "game/table/OrderDepth.h"
 
 namespace game {
 
 namespace {
-struct SharedWasteState {
-  bool rightHandedMode = false;
-  bool wasteEnable = true;
-};
-
-SharedWasteState& Shared() {
-  static SharedWasteState state;
-  return state;
-}
-
 // Below this many cards in all, every card still has a slot of its own and nothing needs to slide.
 constexpr int CARDS_BEFORE_FAN_SLIDES = Waste::MAX_VISIBLE_WASTE_CARDS + 1;
 // The two fan slots beside the first one.
 constexpr int SLIDING_SLOTS = Waste::MAX_VISIBLE_WASTE_CARDS - 1;
 }  // namespace
 
-bool Waste::IsRightHandedMode() { return Shared().rightHandedMode; }
-
-void Waste::SetRightHandedMode(bool enabled) { Shared().rightHandedMode = enabled; }
-
 float Waste::WasteCardSpacement() {
-  return IsRightHandedMode() ? -WASTE_CARD_SPACEMENT : WASTE_CARD_SPACEMENT;
+  return ConfigurationHandler::RightHandedMode() ? -WASTE_CARD_SPACEMENT : WASTE_CARD_SPACEMENT;
 }
 
-bool Waste::WasteEnable() { return Shared().wasteEnable; }
+bool Waste::WasteEnable() { return SharedState::Current().wasteEnable; }
 
-void Waste::SetWasteEnable(bool enable) { Shared().wasteEnable = enable; }
+void Waste::SetWasteEnable(bool enable) { SharedState::Current().wasteEnable = enable; }
 
 void Waste::AddCardOnWaste(Card& card) {
   AttachCard(card, true);
@@ -85,7 +73,7 @@ std::vector<Card*> Waste::GetReorganizingCards(int totalChangedCards, bool isInp
 WasteReorganizationParams Waste::MakeReorganizationParams(int totalChangedCards, bool isInput,
                                                           std::function<void()> animationEndAction) const {
   WasteReorganizationParams params;
-  params.RightHandedMode = IsRightHandedMode();
+  params.RightHandedMode = ConfigurationHandler::RightHandedMode();
   params.WastePosition = GetTransform().Position();
   params.TotalInputCards = isInput ? totalChangedCards : 0;
   params.totalOutputCards = isInput ? 0 : totalChangedCards;

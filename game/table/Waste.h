@@ -17,11 +17,8 @@ class Waste : public MovableSpot {
   static constexpr int MAX_VISIBLE_WASTE_CARDS = 3;
   static constexpr float WASTE_CARD_SPACEMENT = 0.6f;
 
-  // The side the table is laid out for, shared by the whole program. Whoever applies the setting writes it
-  // before moving the spots, so that the waste lays its fan out towards the side it moves to.
-  static bool IsRightHandedMode();
-  static void SetRightHandedMode(bool enabled);
-  // The signed step from one fan slot to the next.
+  // The signed step from one fan slot to the next: the fan opens towards the middle of the table on
+  // either side.
   static float WasteCardSpacement();
   // Shared by the whole program; closed while the fan slides, so that no draw or drag starts from a fan
   // whose cards are still on their way.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/VelmoraApp.h"
+#include "game/settings/ConfigurationHandler.h"
 #include "game/table/Card.h"
 #include "game/table/Foundation.h"
 #include "game/table/Stock.h"
@@ -18,8 +19,6 @@ namespace {
 class StockWasteTest : public ::testing::Test {
  protected:
   StockWasteTest() : app_(scenario::WindowOptions(folder_.Path() / "preferences.db")) {}
-
-  ~StockWasteTest() override { game::Waste::SetRightHandedMode(true); }
 
   game::Stock& Stock() { return *app_.Table().tableSpots->stock; }
   game::Waste& Waste() { return *app_.Table().tableSpots->waste; }
@@ -61,11 +60,7 @@ TEST_F(StockWasteTest, ThreeDrawsThenARecycleInTheRightHandedLayout) {
 
 TEST_F(StockWasteTest, ThreeDrawsInTheLeftHandedLayoutFanTheOtherWay) {
   e2e::WaitUntilAtRest(app_);
-  game::Waste::SetRightHandedMode(false);
-  Stock().UpdateSpotOrientation(false);
-  Waste().UpdateSpotOrientation(false);
-  for (game::Foundation* foundation : app_.Table().tableSpots->foundations)
-    foundation->UpdateSpotOrientation(false);
+  app_.Table().configurationHandler->OnRightHandedModeChange(false);
   app_.GetRuntime().AdvanceFrames(2);
   for (int i = 0; i < 3; ++i) Draw();
   ExpectFanOpensTowards(+1);

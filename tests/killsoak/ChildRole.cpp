@@ -56,8 +56,6 @@ int RunChild(const ChildOptions& options) {
   Journal journal(options.journal);
   try {
     journal.Write(JournalEntry::AboutTo(SessionAction::START, ""));
-    // The player's choice on the settings screen; the line's taps rely on it.
-    game::CardInputHandler::SetMoveByTouching(true);
     std::mt19937 choices(options.seed);
     if (options.favour == SessionFavour::LINE && !PlayTheLineOpening(options, journal, choices()))
       return EXIT_FAILURE;

@@ -12,7 +12,6 @@
 #include "engine/core/Time.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
-#include "game/input/InputChecker.h"
 #include "game/rules/PlayerMovement.h"
 #include "game/rules/PlayerMovementHandler.h"
 #include "game/settings/Preferences.h"
@@ -67,12 +66,9 @@ bool EveryCardHome(const VelmoraApp& app) {
   });
 }
 
-// As at the start of the program: an app destroyed in mid-motion may have left input closed, its gates'
-// times on its own clock, and events unread.
-void StartLikeANewProgram() {
-  game::InputChecker::Shared().Reset();
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-}
+// As at the start of the program: an app destroyed in mid-motion may have left events unread (the next app
+// starts the shared state over itself).
+void StartLikeANewProgram() { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
 
 // With its article, as a fault line names it.
 std::string KindName(game::PlayerMovementType type) {
@@ -219,9 +215,10 @@ std::optional<Table> DealOf(int seed, game::DrawMode drawMode) {
   static std::map<std::pair<int, game::DrawMode>, Table> deals;
   const auto key = std::make_pair(seed, drawMode);
   if (const auto dealt = deals.find(key); dealt != deals.end()) return dealt->second;
-  const ChosenGameSeed chosenSeed(seed);
   StartLikeANewProgram();
   VelmoraApp app(HeadlessOptions());
+  // After the app is made, which starts the shared state over, and before its first frame, which deals.
+  const ChosenGameSeed chosenSeed(seed);
   game::Preferences::SaveDrawMode(drawMode);
   if (!WaitUntilNothingMoves(app) || game::Deck::GameSeed() != seed) return std::nullopt;
   return deals.emplace(key, TableOf(app)).first->second;

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "game/input/CardInputHandler.h"
-#include "game/input/InputChecker.h"
+#include "game/settings/ConfigurationPreferences.h"
 #include "game/settings/Preferences.h"
+#include "game/settings/StoredRecord.h"
 
 namespace scenario {
 
@@ -90,17 +90,12 @@ const WinningLine& TheWinningLine() {
   return line;
 }
 
-WinningLineDeal::WinningLineDeal(const WinningLine& line)
-    : chosenSeed_(line.seed), moveByTouching_(game::CardInputHandler::MoveByTouching()) {
-  game::CardInputHandler::SetMoveByTouching(true);
+WinningLineDeal::WinningLineDeal(const WinningLine& line) : chosenSeed_(line.seed) {
+  game::Configuration configuration;
+  configuration.MoveByTouching = true;
+  game::StoredRecord::Write(game::ConfigurationPreferences::CONFIGURATION, configuration);
   game::Preferences::SaveDrawMode(line.drawMode);
   game::Preferences::SaveVegasMode(false);
-  game::InputChecker::Shared().Reset();
-}
-
-WinningLineDeal::~WinningLineDeal() {
-  game::CardInputHandler::SetMoveByTouching(moveByTouching_);
-  game::InputChecker::Shared().Reset();
 }
 
 }  // namespace scenario

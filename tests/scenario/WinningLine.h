@@ -48,20 +48,17 @@ struct WinningLine {
 // undo and the auto-complete to the win, with Vegas scoring off.
 const WinningLine& TheWinningLine();
 
-// While it lives, the match the app deals is the line's: its seed is chosen, a tap moves a card, the app's
-// store holds its draw mode with Vegas scoring off, and the input gates start fresh as at the start of the
-// program (an earlier runtime's clock would keep them shut). The process-wide switches are put back when it
-// ends. Make it once the app is made, for the store, and before the app's first frame, which deals.
+// While it lives, the match the app deals is the line's: its seed is chosen, and the app's store holds the
+// settings with a tap moving a card, its draw mode and Vegas scoring off. Make it once the app is made, for
+// the store, and before the app's first frame, which applies the settings and deals.
 class WinningLineDeal {
  public:
   explicit WinningLineDeal(const WinningLine& line);
-  ~WinningLineDeal();
   WinningLineDeal(const WinningLineDeal&) = delete;
   WinningLineDeal& operator=(const WinningLineDeal&) = delete;
 
  private:
   ChosenGameSeed chosenSeed_;
-  bool moveByTouching_;
 };
 
 }  // namespace scenario

@@ -87,9 +87,10 @@ class MonkeyTest : public ::testing::Test {
     }
   }
 
-  scenario::ChosenGameSeed chosenSeed_{GAME_SEED};
   engine::TemporaryFolder folder_;
   VelmoraApp app_;
+  // After the app, which starts the shared state over, and before its first frame, which deals.
+  scenario::ChosenGameSeed chosenSeed_{GAME_SEED};
   soak::MonkeyMouse mouse_;
   int matches_ = 1;
   int wins_ = 0;

@@ -1,5 +1,7 @@
 #include "tests/game/input/CardInputFixture.h"
 
+#include "game/settings/SharedState.h"
+
 #include <SDL_events.h>
 #include <glm/geometric.hpp>
 
@@ -19,8 +21,7 @@ CardInputFixture::CardInputFixture()
       eightSpades(CardNamed("EIGHT SPADES")),
       nineDiamonds(CardNamed("NINE DIAMONDS")),
       threeClubs(CardNamed("THREE CLUBS")) {
-  InputChecker::Shared().Reset();
-  CardInputHandler::SetMoveByTouching(false);
+  SharedState::Current().moveByTouching = false;
   Lay(PileAt(0), {"TWO CLUBS", "SEVEN HEARTS", "SIX SPADES"}, 1);
   Lay(PileAt(1), {"EIGHT SPADES"}, 0);
   Lay(PileAt(2), {"NINE DIAMONDS"}, 0);
@@ -35,10 +36,7 @@ CardInputFixture::CardInputFixture()
   Frames(1);
 }
 
-CardInputFixture::~CardInputFixture() {
-  InputChecker::Shared().Reset();
-  CardInputHandler::SetMoveByTouching(false);
-}
+CardInputFixture::~CardInputFixture() = default;
 
 glm::vec2 CardInputFixture::ScreenPointOf(const glm::vec3& world) const {
   return glm::vec2(camera->WorldToScreenPoint(world));

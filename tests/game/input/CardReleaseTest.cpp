@@ -6,6 +6,7 @@
 
 #include "game/input/CardInputHandler.h"
 #include "game/rules/PlayerMovement.h"
+#include "game/settings/SharedState.h"
 #include "tests/game/input/CardInputFixture.h"
 
 namespace game::testing {
@@ -90,7 +91,7 @@ class SlowDragTest : public CardReleaseTest, public ::testing::WithParamInterfac
 
 TEST_P(SlowDragTest, ADragLiftedOverALegalFoundationLandsThere) {
   const SlowDragCase& drag = GetParam();
-  CardInputHandler::SetMoveByTouching(drag.moveByTouching);
+  SharedState::Current().moveByTouching = drag.moveByTouching;
   const glm::vec2 start = ScreenPointOf(ace);
   const glm::vec2 end = FingerOver(FoundationAt(0));
   Press(start);

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "game/input/CardInputHandler.h"
 #include "game/rules/PlayerMovement.h"
+#include "game/settings/SharedState.h"
 #include "game/table/Waste.h"
 #include "tests/game/input/CardInputFixture.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class CardTapTest : public CardInputFixture {
  protected:
-  CardTapTest() { CardInputHandler::SetMoveByTouching(true); }
+  CardTapTest() { SharedState::Current().moveByTouching = true; }
   ~CardTapTest() override { Waste::SetWasteEnable(true); }
 
   glm::vec2 GripOf(const Card& card) const {

@@ -7,6 +7,7 @@
 
 #include "game/input/CardInputHandler.h"
 #include "game/rules/PlayerMovement.h"
+#include "game/settings/SharedState.h"
 #include "game/table/Waste.h"
 #include "tests/game/input/CardInputFixture.h"
 
@@ -67,7 +68,7 @@ class WasteFanSlideTouchTest : public CardInputFixture, public ::testing::WithPa
         Lift(FingerToCarryTo(nineDiamonds.GetTransform().Position()));
         break;
       case Touched::WASTE_CARD_TAPPED:
-        CardInputHandler::SetMoveByTouching(true);
+        SharedState::Current().moveByTouching = true;
         Press(ScreenPointOf(eightClubs));
         EXPECT_FALSE(table.deck->AreThereDettachedCards());
         Lift(ScreenPointOf(eightClubs));

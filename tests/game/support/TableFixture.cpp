@@ -5,6 +5,8 @@
 #include "engine/render/HeadlessRenderDevice.h"
 #include "engine/render/SpriteLoader.h"
 #include "game/resources/SFXRepository.h"
+#include "game/settings/ConfigurationHandler.h"
+#include "game/settings/SharedState.h"
 #include "game/table/Card.h"
 #include "game/table/Deck.h"
 #include "game/table/Foundation.h"
@@ -36,8 +38,7 @@ engine::Runtime::Options Headless() {
 TableFixture::TableFixture() : runtime(Headless()) {
   engine::SpriteLoader::SetCurrent(&SharedArtLoader());
   SFXRepository::InstallSink(&sounds);
-  Deck::SetChoosenGameSeed(0);
-  Deck::SetGameSeed(0);
+  SharedState::Reset();
 
   engine::SceneObject& cameraObject = runtime.GetScene().CreateObject("Main Camera");
   cameraObject.GetTransform().SetPosition(scene::TableLayout::CAMERA_POSITION);
@@ -46,6 +47,8 @@ TableFixture::TableFixture() : runtime(Headless()) {
   camera->SetFieldOfView(scene::TableLayout::CAMERA_FIELD_OF_VIEW);
 
   table = scene::BuildTable(runtime.GetScene());
+  // As the match controller does before the first frame: a first run's settings.
+  table.configurationHandler->LoadConfiguration();
   // Before-the-first-frame work: the spots' drop colliders and the cards' suit colours.
   Frames(1);
 }

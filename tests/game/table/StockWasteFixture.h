@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/settings/ConfigurationHandler.h"
 #include "game/settings/DrawMode.h"
 #include "game/settings/Preferences.h"
 #include "game/table/Card.h"
@@ -79,19 +80,14 @@ class StockWasteFixture : public TableFixture {
 
   void UseDrawMode(DrawMode drawMode) { Preferences::SaveDrawMode(drawMode); }
 
-  // As the settings switch sides: the flag first, then the spots.
-  void PlayOnSide(bool rightHanded) {
-    Waste::SetRightHandedMode(rightHanded);
-    GetStock().UpdateSpotOrientation(rightHanded);
-    GetWaste().UpdateSpotOrientation(rightHanded);
-  }
+  void PlayOnSide(bool rightHanded) { table.configurationHandler->OnRightHandedModeChange(rightHanded); }
 
   glm::vec3 WastePosition() const { return GetWaste().GetTransform().Position(); }
 
   // The x of a fan slot, from 0 at the waste spot, on the side the table is laid out for: the fan opens
   // towards the middle of the table.
   float SlotX(int slot) const {
-    const float step = Waste::IsRightHandedMode() ? -0.6f : 0.6f;
+    const float step = ConfigurationHandler::RightHandedMode() ? -0.6f : 0.6f;
     return WastePosition().x + step * static_cast<float>(slot);
   }
 
