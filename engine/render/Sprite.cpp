@@ -6,6 +6,13 @@
 
 namespace engine {
 
+struct Sprite::PendingTexture {
+  explicit PendingTexture(std::function<std::shared_ptr<Texture>()> loader) : load(std::move(loader)) {}
+
+  std::function<std::shared_ptr<Texture>()> load;
+  std::shared_ptr<Texture> texture;
+};
+
 namespace {
 glm::ivec4 WholeTexture(const std::shared_ptr<Texture>& texture) {
   if (texture == nullptr) throw std::invalid_argument("A sprite needs a texture");
@@ -30,11 +37,12 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, glm::ivec4 pi
 Sprite::Sprite(std::string name, glm::ivec2 textureSize, float pixelsPerUnit,
                std::function<std::shared_ptr<Texture>()> load)
     : name_(std::move(name)),
-      load_(std::move(load)),
+      pending_(std::make_shared<PendingTexture>(std::move(load))),
       textureSize_(textureSize),
       region_(0, 0, textureSize.x, textureSize.y),
       pixelsPerUnit_(pixelsPerUnit) {
-  if (!load_) throw std::invalid_argument("Sprite \"" + name_ + "\" needs a way to load its texture");
+  if (!pending_->load)
+    throw std::invalid_argument("Sprite \"" + name_ + "\" needs a way to load its texture");
   Validate();
 }
 
@@ -50,20 +58,23 @@ std::shared_ptr<Sprite> Sprite::Renamed(std::string name) const {
 }
 
 const std::shared_ptr<Texture>& Sprite::GetTexture() const {
-  if (load_) {
+  if (pending_ == nullptr) return texture_;
+  if (pending_->load) {
     // Cleared first: a load that fails is not tried again at every frame.
-    const auto load = std::move(load_);
-    load_ = nullptr;
-    texture_ = load();
+    const auto load = std::move(pending_->load);
+    pending_->load = nullptr;
+    std::shared_ptr<Texture> loaded = load();
     // A file replaced by one of another size would draw a wrong part of it.
-    if (texture_ != nullptr &&
-        (texture_->Width() != textureSize_.x || texture_->Height() != textureSize_.y)) {
+    if (loaded != nullptr && (loaded->Width() != textureSize_.x || loaded->Height() != textureSize_.y)) {
       Log::Warning("Sprite \"" + name_ + "\" changed size since it was listed; it is not drawn");
-      texture_ = nullptr;
+      loaded = nullptr;
     }
+    pending_->texture = std::move(loaded);
   }
-  return texture_;
+  return pending_->texture;
 }
+
+bool Sprite::IsLoaded() const { return pending_ == nullptr || !pending_->load; }
 
 void Sprite::Validate() const {
   const bool inside = region_.x >= 0 && region_.y >= 0 && region_.z > 0 && region_.w > 0 &&

@@ -34,7 +34,7 @@ class Sprite {
 
   const std::string& Name() const { return name_; }
   const std::shared_ptr<Texture>& GetTexture() const;
-  bool IsLoaded() const { return !load_; }
+  bool IsLoaded() const;
   glm::ivec4 PixelRegion() const { return region_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   glm::vec2 Size() const;
@@ -46,9 +46,13 @@ class Sprite {
          std::function<std::shared_ptr<Texture>()> load);
   void Validate() const;
 
+  // The load still to run and the texture it gave, one for a deferred sprite and all its renamed copies,
+  // so that the pixels are decoded once whichever copy is drawn first.
+  struct PendingTexture;
+
   std::string name_;
-  mutable std::shared_ptr<Texture> texture_;
-  mutable std::function<std::shared_ptr<Texture>()> load_;
+  std::shared_ptr<Texture> texture_;
+  std::shared_ptr<PendingTexture> pending_;
   glm::ivec2 textureSize_;
   glm::ivec4 region_;
   float pixelsPerUnit_;

@@ -53,12 +53,14 @@ void SpriteRenderer::Submit(const Camera&, SpriteSubmission& submission) const {
   const SpriteLook look{&GetMaterial(), sprite_->GetTexture().get(), Object().Name(), sprite_->Name(),
                         oneSided_};
   const bool tiled = tileSize_ && tileSize_->x > 0 && tileSize_->y > 0;
-  const glm::ivec2 tiles = tiled ? glm::ivec2(glm::ceil(size / *tileSize_ - 1e-4f)) : glm::ivec2(1);
-  if (!tiled || tiles.x <= 0 || tiles.y <= 0 || tiles.x * tiles.y > MAX_TILES) {
+  // Counted in floats: a tiny tile or a huge area gives counts no int holds, nor their product.
+  const glm::vec2 count = tiled ? glm::ceil(size / *tileSize_ - 1e-4f) : glm::vec2(1.0f);
+  if (!tiled || !(count.x >= 1.0f && count.y >= 1.0f && count.x * count.y <= MAX_TILES)) {
     const SpriteQuad quad = quadOf({-half.x, -half.y, half.x, half.y}, uv);
     submission.Add(look, std::span<const SpriteQuad>(&quad, 1));
     return;
   }
+  const glm::ivec2 tiles(count);
   std::vector<SpriteQuad> quads;
   quads.reserve(static_cast<std::size_t>(tiles.x * tiles.y));
   const glm::vec2 tile = *tileSize_;

@@ -9,6 +9,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -105,6 +106,81 @@ TEST_F(SpriteLoaderTest, ClearingLetsAFileBeReadAgain) {
   loader.Clear();
   EXPECT_NE(loader.Load("Sprites/pattern"), before);
   EXPECT_EQ(device.TexturesCreated(), 2);
+}
+
+TEST_F(SpriteLoaderTest, ADeferredSpriteIsDecodedOnlyWhenItsTextureIsAskedFor) {
+  ASSERT_TRUE(SavePng(pattern, folder / "Sprites" / "pattern.png"));
+  std::shared_ptr<Sprite> sprite = loader.LoadDeferred("Sprites/pattern", 1.0f);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->Name(), "pattern");
+  EXPECT_FLOAT_EQ(sprite->Size().x, 5.0f);
+  EXPECT_FLOAT_EQ(sprite->Size().y, 3.0f);
+  EXPECT_FALSE(sprite->IsLoaded());
+  EXPECT_EQ(device.TexturesCreated(), 0);
+
+  const std::shared_ptr<Texture>& texture = sprite->GetTexture();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(device.TexturesCreated(), 1);
+  EXPECT_EQ(dynamic_cast<const HeadlessTexture&>(*texture).Pixels().rgba, pattern.rgba);
+  EXPECT_TRUE(dynamic_cast<const HeadlessTexture&>(*texture).HasMipmaps());
+  EXPECT_EQ(loader.LoadDeferred("Sprites/pattern", 1.0f), sprite);
+  EXPECT_EQ(device.TexturesCreated(), 1);
+}
+
+TEST_F(SpriteLoaderTest, DeferredAndImmediateLoadsShareOneSpriteAndOneTexture) {
+  ASSERT_TRUE(SavePng(pattern, folder / "Sprites" / "pattern.png"));
+  ASSERT_TRUE(SavePng(pattern, folder / "Sprites" / "other.png"));
+
+  std::shared_ptr<Sprite> deferred = loader.LoadDeferred("Sprites/pattern");
+  EXPECT_EQ(loader.Load("Sprites/pattern"), deferred);
+  std::shared_ptr<Sprite> immediate = loader.Load("Sprites/other");
+  EXPECT_EQ(loader.LoadDeferred("Sprites/other"), immediate);
+  EXPECT_EQ(device.TexturesCreated(), 1);
+
+  // Another scale of a file already decoded takes its texture without decoding it again.
+  std::shared_ptr<Sprite> large = loader.LoadDeferred("Sprites/other", 1.0f);
+  ASSERT_NE(large, nullptr);
+  EXPECT_EQ(large->GetTexture(), immediate->GetTexture());
+  EXPECT_EQ(device.TexturesCreated(), 1);
+}
+
+TEST_F(SpriteLoaderTest, AMissingOrForeignFileGivesNoDeferredSpriteWithOneLogLinePerPath) {
+  { std::ofstream(folder / "Sprites" / "broken.png") << "not a picture, though long enough for a header"; }
+  for (const std::string path : {"Sprites/nowhere", "Sprites/broken"}) {
+    EXPECT_EQ(loader.LoadDeferred(path), nullptr) << path;
+    EXPECT_EQ(loader.LoadDeferred(path), nullptr) << path;
+    EXPECT_EQ(WarningsMentioning(path), 1) << path;
+  }
+  EXPECT_EQ(loader.Load("Sprites/nowhere"), nullptr);
+  EXPECT_EQ(WarningsMentioning("Sprites/nowhere"), 1);
+  EXPECT_EQ(device.TexturesCreated(), 0);
+}
+
+TEST_F(SpriteLoaderTest, ADeferredFileWhosePixelsAreDamagedDrawsNothingWithOneLogLine) {
+  ASSERT_TRUE(SavePng(pattern, folder / "Sprites" / "pattern.png"));
+  const std::string whole = TemporaryFolder::ReadFile(folder / "Sprites" / "pattern.png");
+  TemporaryFolder::WriteFile(folder / "Sprites" / "pattern.png", whole.substr(0, 40));
+
+  std::shared_ptr<Sprite> sprite = loader.LoadDeferred("Sprites/pattern");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->GetTexture(), nullptr);
+  EXPECT_EQ(sprite->GetTexture(), nullptr);
+  EXPECT_EQ(loader.LoadDeferred("Sprites/pattern", 1.0f)->GetTexture(), nullptr);
+  EXPECT_EQ(WarningsMentioning("pattern"), 1);
+  EXPECT_EQ(device.TexturesCreated(), 0);
+}
+
+TEST_F(SpriteLoaderTest, ADeferredFileReplacedByAnotherSizeBeforeItIsShownIsNotDrawn) {
+  ASSERT_TRUE(SavePng(pattern, folder / "Sprites" / "pattern.png"));
+  std::shared_ptr<Sprite> sprite = loader.LoadDeferred("Sprites/pattern", 1.0f);
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_TRUE(
+      SavePng(Image{3, 5, std::vector<std::uint8_t>(3 * 5 * 4, 9)}, folder / "Sprites" / "pattern.png"));
+
+  EXPECT_EQ(sprite->GetTexture(), nullptr);
+  EXPECT_EQ(WarningsMentioning("\"pattern\""), 1);
+  // The sprite keeps the size it was listed with, so the layout does not jump.
+  EXPECT_FLOAT_EQ(sprite->Size().x, 5.0f);
 }
 
 TEST(HeadlessRenderDeviceTest, RefusesPixelsThatDoNotMatchTheirSize) {
