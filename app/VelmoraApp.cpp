@@ -2,7 +2,9 @@
 
 #include "app/DesktopMatchKeys.h"
 #include "app/DesktopShortcuts.h"
+#include "app/DevelopmentStyleKeys.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/BuildKind.h"
 #include "game/settings/ConfigurationHandler.h"
 #include "game/settings/SharedState.h"
 #include "scene/BuildMatch.h"
@@ -25,4 +27,9 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   // Until the main screen exists the table opens straight into play: the stored match, or a new deal.
   gameHandler_ = &scene::BuildMatch(scene, table_, camera.cameraAnimation, resources.songRepository);
   scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>().gameHandler = gameHandler_;
+  if (engine::BuildKind::IsDevelopment()) {
+    auto& styleKeys = scene.CreateObject("Development Style Keys").AddComponent<DevelopmentStyleKeys>();
+    styleKeys.configurationHandler = table_.configurationHandler;
+    styleKeys.gameHandler = gameHandler_;
+  }
 }

@@ -96,6 +96,8 @@ class GameHandler : public engine::Component {
   // The player may start something: a match is on the table, input open, and no aid, deal, auto-complete
   // or end of match is playing. Keyboard shortcuts ask this, since they bypass the screen's buttons.
   bool IsReadyForPlayerAction() const;
+  // Nothing is held, flying, turning or being laid out: the table is in a position a snapshot can keep.
+  bool IsTableAtRest() const;
 
  protected:
   void OnCreated() override;
@@ -111,8 +113,6 @@ class GameHandler : public engine::Component {
   void OnMatchReady();
 
   void SaveGame();
-  // Nothing is held, flying, turning or being laid out: the table is in a position a snapshot can keep.
-  bool IsTableAtRest() const;
   void OnAppPause();
   void CheckpointWhileAtRest(bool atRest);
   void SetListeners();
