@@ -22,7 +22,6 @@ struct SortedDrawable {
 DrawCommand SkyCommand(const Camera& camera, const Material& material, float aspect) {
   DrawCommand command;
   command.shader = ShaderKind::SKY;
-  command.texture = material.GetTexture().get();
   command.viewProjection = camera.DirectionViewProjection(aspect);
   const glm::vec4 white(1.0f);
   command.vertices = {{{-1, -1, 0}, {0, 1}, white},

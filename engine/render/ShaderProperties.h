@@ -13,8 +13,12 @@ namespace engine {
 namespace shader_property {
 inline constexpr const char* PROGRESS = "_Progress";         // DISSOLVE: 1 whole .. 0 gone
 inline constexpr const char* ROTATION = "_Rotation";         // SKY: degrees about the vertical axis
-inline constexpr const char* COLOR_TOP = "_ColorTop";        // SKY: gradient colour straight up
-inline constexpr const char* COLOR_BOTTOM = "_ColorBottom";  // SKY: gradient colour straight down
+inline constexpr const char* COLOR_TOP = "_ColorTop";        // SKY: base gradient colour looking up
+inline constexpr const char* COLOR_BOTTOM = "_ColorBottom";  // SKY: base gradient colour looking down
+// The nebula's colours; each one's alpha is how strongly it shows over the base.
+inline constexpr const char* NEBULA_HAZE = "_NebulaHaze";    // SKY: the thin outer haze
+inline constexpr const char* NEBULA_CLOUD = "_NebulaCloud";  // SKY: the body, mixed with the haze
+inline constexpr const char* NEBULA_CORE = "_NebulaCore";    // SKY: the densest parts
 }  // namespace shader_property
 
 struct ShaderDefaults {

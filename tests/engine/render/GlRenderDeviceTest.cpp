@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderDevice.h"
+#include "engine/render/GlShaderProgram.h"
+#include "engine/render/GlShaderSources.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
@@ -197,33 +201,58 @@ class GlSkyTest : public GlRenderDeviceTest {
   std::shared_ptr<Material> sky = std::make_shared<Material>(ShaderKind::SKY);
 };
 
-TEST_F(GlSkyTest, AGradientSkyRunsFromTheBottomColourToTheTopColour) {
+// The median of each channel along one row: a star or two in the row cannot move it.
+glm::ivec4 RowMedian(const Image& image, int y) {
+  glm::ivec4 median;
+  for (int c = 0; c < 4; ++c) {
+    std::vector<int> values;
+    for (int x = 0; x < image.width; ++x)
+      values.push_back(image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + c]);
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    median[c] = values[values.size() / 2];
+  }
+  return median;
+}
+
+TEST_F(GlSkyTest, TheSkyShaderCompilesAndLinksOnItsOwn) {
+  const GlShaderSource source = ShaderSourceFor(ShaderKind::SKY);
+  EXPECT_NO_THROW(GlShaderProgram("SKY", source.vertex, source.fragment));
+}
+
+TEST_F(GlSkyTest, TheBaseRunsFromTheBottomColourToTheTopColour) {
+  for (const char* nebula :
+       {shader_property::NEBULA_HAZE, shader_property::NEBULA_CLOUD, shader_property::NEBULA_CORE})
+    sky->SetColor(nebula, {0, 0, 0, 0});
   sky->SetColor(shader_property::COLOR_TOP, {1, 0, 0, 1});
   sky->SetColor(shader_property::COLOR_BOTTOM, {0, 0, 1, 1});
   camera->GetTransform().SetEulerAngles({-30, 0, 0});  // looking a little up: more of the top colour
   SceneRenderer(*device).RenderFrame();
   const Image frame = device->ReadPixels();
-  const glm::ivec4 top = Pixel(frame, 32, 0);
-  const glm::ivec4 bottom = Pixel(frame, 32, SIZE - 1);
+  const glm::ivec4 top = RowMedian(frame, 0);
+  const glm::ivec4 bottom = RowMedian(frame, SIZE - 1);
   EXPECT_GT(top.r, top.b);
   EXPECT_GT(top.r, bottom.r);
   EXPECT_GT(bottom.b, top.b);
 }
 
-TEST_F(GlSkyTest, TheRotationTurnsTheImageAboutTheVerticalAxis) {
-  // Four bands around the horizon: red, green, blue, yellow. Straight ahead lies between green and blue;
-  // an eighth of a turn either way centres one of them.
-  Image bands{4, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255}};
-  auto texture = device->CreateTexture("bands", bands, false);
-  sky->SetTexture(texture);
-
-  sky->SetFloat(shader_property::ROTATION, 45.0f);
-  SceneRenderer(*device).RenderFrame();
-  ExpectPixel(device->ReadPixels(), 32, 32, {0, 0, 255, 255}, 6);
-
-  sky->SetFloat(shader_property::ROTATION, 315.0f);
-  SceneRenderer(*device).RenderFrame();
-  ExpectPixel(device->ReadPixels(), 32, 32, {0, 255, 0, 255}, 6);
+// The angle wraps at 360 every twelve minutes of play: a whole turn must leave every layer where it was.
+TEST_F(GlSkyTest, AWholeTurnLeavesTheSkyWhereItWasAndAQuarterTurnDoesNot) {
+  const auto frameAt = [this](float degrees) {
+    sky->SetFloat(shader_property::ROTATION, degrees);
+    SceneRenderer(*device).RenderFrame();
+    return device->ReadPixels();
+  };
+  const Image start = frameAt(0.0f);
+  const Image whole = frameAt(360.0f);
+  const Image quarter = frameAt(90.0f);
+  int largestAfterWhole = 0;
+  long changedByQuarter = 0;
+  for (std::size_t i = 0; i < start.rgba.size(); ++i) {
+    largestAfterWhole = std::max(largestAfterWhole, std::abs(start.rgba[i] - whole.rgba[i]));
+    changedByQuarter += std::abs(start.rgba[i] - quarter.rgba[i]) > 2 ? 1 : 0;
+  }
+  EXPECT_LE(largestAfterWhole, 3);
+  EXPECT_GT(changedByQuarter, static_cast<long>(start.rgba.size() / 4));
 }
 
 }  // namespace

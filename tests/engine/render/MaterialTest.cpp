@@ -19,7 +19,8 @@ class MaterialTest : public testing::HeadlessRenderFixture {
 TEST_F(MaterialTest, AFreshMaterialHoldsItsShadersDefaults) {
   EXPECT_FLOAT_EQ(burning->GetFloat(PROGRESS), 1.0f);
   Material sky(ShaderKind::SKY);
-  EXPECT_EQ(sky.GetColor(shader_property::COLOR_TOP), Color{});
+  EXPECT_TRUE(sky.HasFloat(shader_property::ROTATION));
+  EXPECT_LT(sky.GetColor(shader_property::COLOR_TOP).b, 0.2f);
   EXPECT_FALSE(Material().HasFloat(PROGRESS));
   EXPECT_FLOAT_EQ(Material().GetFloat("_Unknown"), 0.0f);
 }

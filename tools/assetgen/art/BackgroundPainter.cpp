@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 #include "tools/assetgen/art/CellularNoise.h"
 #include "tools/assetgen/art/DeterministicRandom.h"
@@ -132,98 +133,87 @@ void BackgroundPainter::PaintLeather(cairo_t* cr) const {
   });
 }
 
-void BackgroundPainter::PaintStarField(cairo_t* cr) const {
-  // Transparent except for a faint nebula and the stars: the turning sky shows through behind it.
-  const TileableNoise cloud(3, 5, style_.seed);
-  const TileableNoise hue(2, 2, style_.seed + 5);
-  const Color violet = Color::FromHex(0x6a3aa2);
-  const Color teal = Color::FromHex(0x1f6a9a);
-  FillPixels(cr, [&](int x, int y) {
-    const double u = x / TILE;
-    const double v = y / TILE;
-    const double density = SmoothStep(0.47, 0.85, cloud.At(u, v));
-    return violet.MixedWith(teal, SmoothStep(0.3, 0.7, hue.At(u, v))).WithAlpha(0.32 * density);
-  });
-  PaintStars(cr);
+void BackgroundPainter::PaintStarField(cairo_t* cr) {
+  // Nothing at all: the game draws this sky itself behind the table, turning, and it must show through.
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
-void BackgroundPainter::PaintStars(cairo_t* cr) const {
+void BackgroundPainter::PaintSkyPreview(cairo_t* cr) const {
+  // The game's sky shader in a still, in its default palette (engine/render/ShaderProperties.cpp): a
+  // nebula of wisps bent by their own coarse noise, faint dust, middle stars and a few bright ones with a
+  // soft glow.
+  const Color top = style_.base;
+  const Color bottom = Color::FromHex(0x090513);
+  const Color haze = Color::FromHex(0x294db8, 0.34);
+  const Color cloud = Color::FromHex(0x6b33b8, 0.32);
+  const Color core = Color::FromHex(0xe64dad, 0.28);
+  const TileableNoise coarse(3, 1, style_.seed);
+  const TileableNoise fine(6, 3, style_.seed + 1);
+  const TileableNoise hue(2, 2, style_.seed + 2);
+  constexpr double HEIGHT = PREVIEW_HEIGHT;
+  FillPixels(cr, [&](int x, int y) {
+    const double u = x / HEIGHT;
+    const double v = y / HEIGHT;
+    const double bend = coarse.At(u, v) - 0.5;
+    // Summed octaves crowd around one half; stretched, they spread as far as the shader's noise does.
+    const double density =
+        0.5 + 1.7 * (0.5 * coarse.At(u, v) + 0.5 * fine.At(u + 0.18 * bend, v - 0.18 * bend) - 0.5);
+    const Color body = haze.MixedWith(cloud, SmoothStep(0.3, 0.7, hue.At(u, v)));
+    const Color base = bottom.MixedWith(top, SmoothStep(0.1, 0.9, 1 - y / HEIGHT));
+    const double thick = body.a * SmoothStep(0.25, 0.75, density);
+    const double dense = core.a * SmoothStep(0.62, 0.86, density) * hue.At(u, v);
+    return Color{base.r + body.r * thick + core.r * dense, base.g + body.g * thick + core.g * dense,
+                 base.b + body.b * thick + core.b * dense, 1};
+  });
+  PaintPreviewStars(cr);
+}
+
+void BackgroundPainter::PaintPreviewStars(cairo_t* cr) const {
   DeterministicRandom random(style_.seed * 104729);
-  const Color tints[] = {Color::FromHex(0xffffff), Color::FromHex(0xcfe0ff), Color::FromHex(0xfff1d6),
-                         Color::FromHex(0xffd9e8)};
-  const auto glow = [&](double cx, double cy, double radius, const Color& tint, double alpha) {
-    cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-    tint.WithAlpha(alpha).AddStop(light, 0);
-    tint.WithAlpha(alpha * 0.35).AddStop(light, 0.25);
-    tint.WithAlpha(0).AddStop(light, 1);
-    cairo_set_source(cr, light);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * PI);
+  const Color cool = Color::FromHex(0xb8d1ff);
+  const Color warm = Color::FromHex(0xffe0c2);
+  const auto dot = [&](double radius, double alpha) {
+    const double x = random.Between(0, PREVIEW_WIDTH);
+    const double y = random.Between(0, PREVIEW_HEIGHT);
+    const Color tint = cool.MixedWith(warm, random.NextUnit());
+    cairo_arc(cr, x, y, radius, 0, 2 * PI);
+    tint.WithAlpha(alpha).Use(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(light);
+    return std::pair{x, y};
   };
-  for (int i = 0; i < 1500; ++i) {
-    const double x = random.Between(0, TILE);
-    const double y = random.Between(0, TILE);
-    const double radius = random.Between(0.5, 1.5);
-    const Color tint = tints[random.NextBits() % 4];
-    const double alpha = random.Between(0.35, 1);
-    ForEachWrappedCopy(x, y, radius, [&](double cx, double cy) {
-      cairo_arc(cr, cx, cy, radius, 0, 2 * PI);
-      tint.WithAlpha(alpha).Use(cr);
-      cairo_fill(cr);
-    });
-  }
-  for (int i = 0; i < 70; ++i) {
-    const double x = random.Between(0, TILE);
-    const double y = random.Between(0, TILE);
-    const double radius = random.Between(4, 9);
-    const Color tint = tints[random.NextBits() % 4];
-    ForEachWrappedCopy(x, y, radius, [&](double cx, double cy) { glow(cx, cy, radius, tint, 0.95); });
-  }
-  // A few bright stars with a soft cross of light.
-  for (int i = 0; i < 10; ++i) {
-    const double x = random.Between(0, TILE);
-    const double y = random.Between(0, TILE);
-    const double reach = random.Between(14, 26);
-    const Color tint = tints[random.NextBits() % 4];
-    ForEachWrappedCopy(x, y, reach, [&](double cx, double cy) {
-      glow(cx, cy, reach * 0.5, tint, 1);
-      for (const double angle : {0.0, PI / 2}) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, angle);
-        cairo_pattern_t* ray = cairo_pattern_create_linear(-reach, 0, reach, 0);
-        tint.WithAlpha(0).AddStop(ray, 0);
-        tint.WithAlpha(0.8).AddStop(ray, 0.5);
-        tint.WithAlpha(0).AddStop(ray, 1);
-        cairo_set_source(cr, ray);
-        cairo_rectangle(cr, -reach, -0.8, 2 * reach, 1.6);
-        cairo_fill(cr);
-        cairo_pattern_destroy(ray);
-        cairo_restore(cr);
-      }
-    });
+  for (int i = 0; i < 420; ++i) dot(random.Between(0.35, 0.6), random.Between(0.12, 0.35));
+  for (int i = 0; i < 90; ++i) dot(random.Between(0.5, 0.85), random.Between(0.45, 1.0));
+  for (int i = 0; i < 6; ++i) {
+    const double reach = random.Between(5, 8);
+    const auto [x, y] = dot(random.Between(0.9, 1.3), 1.0);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, reach);
+    Color{0.85, 0.9, 1, 0.35}.AddStop(glow, 0);
+    Color{0.85, 0.9, 1, 0.12}.AddStop(glow, 0.4);
+    Color{0.85, 0.9, 1, 0}.AddStop(glow, 1);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, x, y, reach, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
   }
 }
 
 void BackgroundPainter::PaintPreview(cairo_t* cr, cairo_surface_t* tile) const {
   if (style_.texture == BackgroundTexture::STAR_FIELD) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, PREVIEW_WIDTH, PREVIEW_HEIGHT);
-    style_.base.AddStop(sky, 0);
-    Color::FromHex(0x241046).AddStop(sky, 1);
-    cairo_set_source(cr, sky);
+    PaintSkyPreview(cr);
+  } else {
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_matrix_t fromPreview;
+    cairo_matrix_init_scale(&fromPreview, 2, 2);
+    cairo_pattern_set_matrix(pattern, &fromPreview);
+    cairo_set_source(cr, pattern);
     cairo_paint(cr);
-    cairo_pattern_destroy(sky);
+    cairo_pattern_destroy(pattern);
   }
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-  cairo_matrix_t fromPreview;
-  cairo_matrix_init_scale(&fromPreview, 2, 2);
-  cairo_pattern_set_matrix(pattern, &fromPreview);
-  cairo_set_source(cr, pattern);
-  cairo_paint(cr);
-  cairo_pattern_destroy(pattern);
 
   cairo_pattern_t* vignette =
       cairo_pattern_create_radial(PREVIEW_WIDTH / 2.0, PREVIEW_HEIGHT / 2.0, 0.2 * PREVIEW_HEIGHT,

@@ -8,7 +8,8 @@ namespace assetgen {
 
 // Table backgrounds. The tile is uniform in tone and wraps without a seam, because the game repeats
 // it across the table and darkens the edges itself; the preview is a small framed view of the tile
-// with its own vignette, for the settings screen.
+// with its own vignette, for the settings screen. The star field's tile is clear, because the game draws
+// that sky itself behind the table; its preview is a still of that sky.
 class BackgroundPainter {
  public:
   static constexpr int TILE_SIZE = 1024;
@@ -25,9 +26,10 @@ class BackgroundPainter {
  private:
   void PaintFelt(cairo_t* cr) const;
   void PaintLeather(cairo_t* cr) const;
-  void PaintStarField(cairo_t* cr) const;
+  static void PaintStarField(cairo_t* cr);
   void PaintFibres(cairo_t* cr) const;
-  void PaintStars(cairo_t* cr) const;
+  void PaintSkyPreview(cairo_t* cr) const;
+  void PaintPreviewStars(cairo_t* cr) const;
 
   const BackgroundStyle& style_;
 };

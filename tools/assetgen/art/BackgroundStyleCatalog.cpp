@@ -12,7 +12,8 @@ std::vector<BackgroundStyle> BackgroundStyleCatalog::All() {
       {"PURPLE", BackgroundTexture::FELT, Color::FromHex(0x47297a), 16},
       {"RED", BackgroundTexture::FELT, Color::FromHex(0x861d26), 17},
       {"BLACK", BackgroundTexture::FELT, Color::FromHex(0x1b1c20), 18},
-      {"ANIMATED_DEEP_SPACE", BackgroundTexture::STAR_FIELD, Color::FromHex(0x0b1030), 19},
+      // The top of the game's sky; the preview paints that sky.
+      {"ANIMATED_DEEP_SPACE", BackgroundTexture::STAR_FIELD, Color::FromHex(0x03040d), 19},
   };
 }
 
