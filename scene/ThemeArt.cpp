@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "game/table/Card.h"
 #include "game/table/Deck.h"
+#include "scene/DeepSpaceSky.h"
 #include "scene/TableArt.h"
 
 namespace scene {
@@ -88,6 +89,7 @@ game::ThemeStyles LoadThemeStyles() {
     style.Preview = TableArt::RequireDeferred(path + "_preview");
     style.BackgroundPattern = TableArt::RequireDeferred(path);
     style.SkyboxColor = art.clearColor;
+    if (style.Type == game::BackgroundType::ANIMATED_DEEP_SPACE) style.SkyboxMaterial = MakeDeepSpaceSky();
     styles.backgroundStyles.push_back(std::move(style));
   }
   return styles;

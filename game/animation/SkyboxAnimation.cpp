@@ -9,7 +9,7 @@
 
 namespace game {
 
-void SkyboxAnimation::OnFrame() {
+void SkyboxAnimation::TurnSky() {
   const engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr || camera->SkyMaterial() == nullptr) return;
   // Whole turns are dropped in double precision, so that a float angle stays exact after days of play.

@@ -12,7 +12,12 @@ class SkyboxAnimation : public engine::Component {
   float rotationSpeed = 0.5f;
 
  protected:
-  void OnFrame() override;
+  // A sky switched on takes its angle at once, not a frame later: it would show unturned for that frame.
+  void OnEnabled() override { TurnSky(); }
+  void OnFrame() override { TurnSky(); }
+
+ private:
+  void TurnSky();
 };
 
 }  // namespace game

@@ -124,15 +124,19 @@ class ThemeStylesTest : public ::testing::Test {
   VelmoraApp app_;
 };
 
+// The window takes a phone's and a desktop's sizes; the virtual screen of the tests is large enough for both.
 TEST_F(ThemeStylesTest, EveryFaceBackAndBackgroundShowsDifferentlyInPortraitAndLandscape) {
   e2e::WaitUntilAtRest(app_);
-  ShowEveryLook("portrait");
-
-  SDL_SetWindowSize(app_.GetRuntime().GetWindow()->Handle(), 1280, 720);
-  for (int frame = 0; frame < 600 && app_.GetRuntime().Device().DrawableSize().x <= 720; ++frame)
-    app_.GetRuntime().Frame(1.0 / 60.0);
-  ASSERT_GT(app_.GetRuntime().Device().DrawableSize().x, 720) << "the window did not turn landscape";
-  ShowEveryLook("landscape");
+  const std::vector<std::pair<std::string, glm::ivec2>> shapes{{"portrait", {1080, 2220}},
+                                                               {"landscape", {1920, 1080}}};
+  for (const auto& [shape, size] : shapes) {
+    SCOPED_TRACE(shape);
+    SDL_SetWindowSize(app_.GetRuntime().GetWindow()->Handle(), size.x, size.y);
+    for (int frame = 0; frame < 600 && app_.GetRuntime().Device().DrawableSize() != size; ++frame)
+      app_.GetRuntime().Frame(1.0 / 60.0);
+    ASSERT_EQ(app_.GetRuntime().Device().DrawableSize(), size) << "the window did not take its size";
+    ShowEveryLook(shape);
+  }
 }
 
 }  // namespace
