@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <SDL_events.h>
 #include <SDL_keycode.h>
 
 #include "engine/input/Input.h"
@@ -20,7 +21,15 @@ std::filesystem::path DesktopShortcuts::ScreenshotFolder() {
 }
 
 void DesktopShortcuts::OnFrame() {
-  if (!engine::Input::Current().KeyDown(SDLK_F12)) return;
+  const engine::Input& input = engine::Input::Current();
+  if (input.CtrlHeld() && input.KeyDown(SDLK_q)) {
+    // The same road as closing the window: the match is stored as the app is left, then the app ends.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return;
+  }
+  if (!input.KeyDown(SDLK_F12)) return;
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));

@@ -1,13 +1,13 @@
 #include "game/table/GameDebug.h"
 
+#include "game/settings/SharedState.h"
+
 namespace game {
 
-namespace {
-bool alwaysAutoCompletable = false;
-}  // namespace
+bool GameDebug::AlwaysAutoCompletable() { return SharedState::Current().alwaysAutoCompletable; }
 
-bool GameDebug::AlwaysAutoCompletable() { return alwaysAutoCompletable; }
-
-void GameDebug::SetAlwaysAutoCompletable(bool enabled) { alwaysAutoCompletable = enabled; }
+void GameDebug::SetAlwaysAutoCompletable(bool enabled) {
+  SharedState::Current().alwaysAutoCompletable = enabled;
+}
 
 }  // namespace game

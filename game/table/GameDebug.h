@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Switches for trying the game out in debug builds. Nothing in the game sets them; a developer does, by hand.
+// Switches for trying the game out in development builds (engine::BuildKind); the debug form sets them.
 class GameDebug {
  public:
   // Shows the auto-complete button in every match, finishable or not.

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/BuildKind.h"
 #include "engine/render/Camera.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
@@ -202,9 +203,8 @@ void GameHandler::OnMatchResume() {
   gameTimeController->ResumeTimer();
   if (gameScreenViewHandler != nullptr) {
     gameScreenViewHandler->SetBottomPanelEnabled(true);
-#ifndef NDEBUG
-    gameScreenViewHandler->SetAutoCompleteButtonEnabled(GameDebug::AlwaysAutoCompletable());
-#endif
+    if (engine::BuildKind::IsDevelopment())
+      gameScreenViewHandler->SetAutoCompleteButtonEnabled(GameDebug::AlwaysAutoCompletable());
   }
   matchInPlay = true;
 }
@@ -400,9 +400,7 @@ void GameHandler::UseUndo() {
 
 void GameHandler::StartAutoComplete() {
   if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetBottomPanelEnabled(false);
-#ifndef NDEBUG
-  solutioner->SetOnAutoCompleteAvailable(nullptr);
-#endif
+  if (engine::BuildKind::IsDevelopment()) solutioner->SetOnAutoCompleteAvailable(nullptr);
   autoCompleting = true;
   AutoComplete().StartAutoComplete(*deck, *tableSpots);
 }

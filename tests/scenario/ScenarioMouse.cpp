@@ -100,10 +100,10 @@ void ScenarioMouse::Tap(glm::vec3 at) {
   StepFrame();
 }
 
-void ScenarioMouse::PressKey(SDL_Keycode key) {
-  PushKey(SDL_KEYDOWN, key);
+void ScenarioMouse::PressKey(SDL_Keycode key, Uint16 modifiers) {
+  PushKey(SDL_KEYDOWN, key, modifiers);
   StepFrame();
-  PushKey(SDL_KEYUP, key);
+  PushKey(SDL_KEYUP, key, modifiers);
   StepFrame();
 }
 
@@ -163,12 +163,13 @@ void ScenarioMouse::PushMouse(Uint32 type, glm::ivec2 at) {
   SDL_PushEvent(&event);
 }
 
-void ScenarioMouse::PushKey(Uint32 type, SDL_Keycode key) {
+void ScenarioMouse::PushKey(Uint32 type, SDL_Keycode key, Uint16 modifiers) {
   SDL_Event event{};
   event.type = type;
   event.key.windowID = WindowId();
   event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = key;
+  event.key.keysym.mod = modifiers;
   SDL_PushEvent(&event);
 }
 

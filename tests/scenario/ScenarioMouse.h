@@ -40,7 +40,8 @@ class ScenarioMouse {
   void Drag(glm::vec3 from, glm::vec3 to);
   // Press, and release in the next frame.
   void Tap(glm::vec3 at);
-  void PressKey(SDL_Keycode key);
+  // With the modifier keys held that `modifiers` names (KMOD_LCTRL...).
+  void PressKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 
   // Plays one move of a line, then waits until the table is at rest; after the auto-complete, until the
   // match is closed. False when it does not come to rest. Throws std::out_of_range for a card or spot name
@@ -56,7 +57,7 @@ class ScenarioMouse {
   [[nodiscard]] bool WaitUntilMatchClosed();
 
  private:
-  void PushKey(Uint32 type, SDL_Keycode key);
+  void PushKey(Uint32 type, SDL_Keycode key, Uint16 modifiers);
   Uint32 WindowId();
   game::Card& CardNamed(const char* name) const;
   game::TableSpot& SpotNamed(const char* name) const;
