@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFitter.h"
 #include "engine/ui/TextRasterizer.h"
 
 namespace engine::ui {
@@ -23,6 +24,29 @@ float Text::CanvasScale() const {
 }
 
 int Text::PixelSize() const { return std::max(1, static_cast<int>(std::lround(fontSize_ * CanvasScale()))); }
+
+void Text::SetShrinkToFit(bool shrink, float minimumFontSize) {
+  shrinkToFit_ = shrink;
+  minimumFontSize_ = minimumFontSize;
+}
+
+glm::ivec2 Text::BoxPixels() const {
+  return glm::ivec2(glm::floor(GetRectTransform().Size() * CanvasScale() + 0.5f));
+}
+
+int Text::DrawnPixelSize() const {
+  if (!shrinkToFit_) return PixelSize();
+  const int smallest = std::max(1, static_cast<int>(std::lround(minimumFontSize_ * CanvasScale())));
+  FitKey key{text_, font_, PixelSize(), smallest, BoxPixels(), wrap_};
+  if (!fitKey_ || !(*fitKey_ == key)) {
+    fittedPixels_ = TextFitter::LargestFittingPixelSize(
+        {key.font, &key.text, key.box, key.wrap, key.largestPixels, key.smallestPixels});
+    fitKey_ = std::move(key);
+  }
+  return fittedPixels_;
+}
+
+float Text::DrawnFontSize() const { return static_cast<float>(DrawnPixelSize()) / CanvasScale(); }
 
 glm::vec2 Text::MeasureLine(const std::string& line) const {
   TTF_Font* font = FontCache::Shared().Get(font_, PixelSize());
@@ -44,7 +68,7 @@ Text::RasterKey Text::WantedRaster(const RenderDevice& device) const {
   const float scale = CanvasScale();
   const int wrapWidth =
       wrap_ ? std::max(1, static_cast<int>(std::floor(GetRectTransform().Size().x * scale + 0.5f))) : 0;
-  return {&device, text_, font_, PixelSize(), wrapWidth, horizontal_};
+  return {&device, text_, font_, DrawnPixelSize(), wrapWidth, horizontal_};
 }
 
 void Text::Rasterize(RenderDevice& device, RasterKey key) {

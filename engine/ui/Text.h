@@ -39,6 +39,13 @@ class Text : public Visual {
   // Breaks lines at the rectangle's width; without it only line breaks in the text start new lines.
   bool Wraps() const { return wrap_; }
   void SetWrap(bool wrap) { wrap_ = wrap; }
+  // A text too large for its rectangle is drawn smaller, down to the minimum size (reference pixels), so
+  // that every language fits the same layout. Off by default.
+  bool ShrinksToFit() const { return shrinkToFit_; }
+  void SetShrinkToFit(bool shrink, float minimumFontSize);
+  float MinimumFontSize() const { return minimumFontSize_; }
+  // The size the text is drawn at, in reference pixels: the font size unless it was shrunk to fit.
+  float DrawnFontSize() const;
   // Drawn beneath the text from the same raster, so it costs no extra rasterizing.
   const std::optional<Shadow>& GetShadow() const { return shadow_; }
   void SetShadow(std::optional<Shadow> shadow) { shadow_ = shadow; }
@@ -64,7 +71,19 @@ class Text : public Visual {
     bool operator==(const RasterKey&) const = default;
   };
 
+  struct FitKey {
+    std::string text;
+    std::string font;
+    int largestPixels = 0;
+    int smallestPixels = 0;
+    glm::ivec2 box{0};
+    bool wrap = false;
+    bool operator==(const FitKey&) const = default;
+  };
+
   float CanvasScale() const;
+  int DrawnPixelSize() const;
+  glm::ivec2 BoxPixels() const;
   RasterKey WantedRaster(const RenderDevice& device) const;
   void Rasterize(RenderDevice& device, RasterKey key);
   UiQuad SnappedToPixels(UiQuad quad) const;
@@ -76,6 +95,11 @@ class Text : public Visual {
   VerticalAlignment vertical_ = VerticalAlignment::TOP;
   bool wrap_ = false;
   std::optional<Shadow> shadow_;
+  bool shrinkToFit_ = false;
+  float minimumFontSize_ = 0.0f;
+  // Fitting draws the text at several sizes: done again only when what it depends on changes.
+  mutable std::optional<FitKey> fitKey_;
+  mutable int fittedPixels_ = 0;
 
   std::optional<RasterKey> rasterKey_;
   std::shared_ptr<Texture> raster_;

@@ -65,4 +65,18 @@ glm::ivec2 TextRasterizer::Measure(TTF_Font& font, const std::string& text) {
   return {width, height};
 }
 
+glm::ivec2 TextRasterizer::MeasureWrapped(TTF_Font& font, const std::string& text, int wrapWidth) {
+  if (text.empty()) return {0, 0};
+  // The line breaker is the font library's own: only its result tells where it breaks, so the lines are
+  // drawn and their raster's size taken.
+  TTF_SetFontWrappedAlign(&font, TTF_WRAPPED_ALIGN_LEFT);
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(&font, text.c_str(), white,
+                                                         static_cast<Uint32>(wrapWidth < 0 ? 0 : wrapWidth));
+  if (rendered == nullptr) return {0, 0};
+  const glm::ivec2 size{rendered->w, rendered->h};
+  SDL_FreeSurface(rendered);
+  return size;
+}
+
 }  // namespace engine::ui

@@ -26,6 +26,8 @@ class TextRasterizer {
                                              HorizontalAlignment alignment);
   // The size of the text on one line, in pixels.
   static glm::ivec2 Measure(TTF_Font& font, const std::string& text);
+  // The size of the raster Render makes at this wrap width, in pixels; {0, 0} for empty text.
+  static glm::ivec2 MeasureWrapped(TTF_Font& font, const std::string& text, int wrapWidth);
 };
 
 }  // namespace engine::ui
