@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct WindowShape {
   int width;
   int height;
 };
+
+// Test lists name the shape, not its bytes.
+void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
 
 // Relative luminance in [0, 1] of each pixel.
 std::vector<float> Luminance(const engine::Image& image) {
