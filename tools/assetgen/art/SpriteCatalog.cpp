@@ -14,6 +14,7 @@
 #include "tools/assetgen/art/FaceStyleCatalog.h"
 #include "tools/assetgen/art/ScoreBalloonPainter.h"
 #include "tools/assetgen/art/SpotPainter.h"
+#include "tools/assetgen/art/UiSpriteCatalog.h"
 
 namespace assetgen {
 
@@ -39,6 +40,7 @@ std::vector<SpriteJob> SpriteCatalog::All() {
   AddBackgrounds(jobs);
   AddTableMarks(jobs);
   AddEffects(jobs);
+  UiSpriteCatalog::Add(jobs);
   return jobs;
 }
 

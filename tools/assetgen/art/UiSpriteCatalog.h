@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/assetgen/SpriteJob.h"
+
+namespace assetgen {
+
+// The interface's sprites under "Sprites/UI/": the control pictures and the icons.
+class UiSpriteCatalog {
+ public:
+  static void Add(std::vector<SpriteJob>& jobs);
+};
+
+}  // namespace assetgen
