@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -27,16 +28,43 @@ constexpr int STATIC_MASK = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::St
 bool LayerInMask(int layer, std::uint32_t mask) {
   return layer >= 0 && layer < 32 && (mask & (std::uint32_t{1} << layer)) != 0;
 }
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::LAYER_COUNT; }
 }  // namespace
 
+// Keeps apart, already in the broadphase, the pairs of objects whose layers are set to pass through each
+// other, so that they never cost a narrowphase test.
+class PhysicsWorld::LayerFilter : public btOverlapFilterCallback {
+ public:
+  explicit LayerFilter(const std::array<std::uint32_t, LAYER_COUNT>& ignored) : ignored_(ignored) {}
+
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    const bool groupsMeet = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                            (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+    if (!groupsMeet) return false;
+    const SceneObject* ownerA = OwnerOf(*static_cast<const btCollisionObject*>(a->m_clientObject));
+    const SceneObject* ownerB = OwnerOf(*static_cast<const btCollisionObject*>(b->m_clientObject));
+    if (ownerA == nullptr || ownerB == nullptr) return true;
+    const int layerA = ownerA->Layer();
+    const int layerB = ownerB->Layer();
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) return true;
+    return (ignored_[static_cast<std::size_t>(layerA)] & (std::uint32_t{1} << layerB)) == 0;
+  }
+
+ private:
+  const std::array<std::uint32_t, LAYER_COUNT>& ignored_;
+};
+
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : layerFilter_(std::make_unique<LayerFilter>(ignoredLayers_)),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           configuration_.get())) {
   dynamics_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+  dynamics_->getPairCache()->setOverlapFilterCallback(layerFilter_.get());
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -79,6 +107,55 @@ void PhysicsWorld::Step(float scaledDelta) {
   }
   if (steps == 0) return;
   for (Rigidbody* body : bodies_) body->WriteToObject();
+  ParkOutOfBounds();
+}
+
+void PhysicsWorld::ParkOutOfBounds() {
+  for (Rigidbody* body : bodies_) {
+    if (body->parked_ || body->kinematic_ || body->body_ == nullptr || !body->body_->isInWorld()) continue;
+    if (InsideBounds(body->GetTransform().Position())) continue;
+    TakeOut(*body);
+    body->parked_ = true;
+  }
+}
+
+bool PhysicsWorld::InsideBounds(const glm::vec3& position) const {
+  return glm::all(glm::greaterThanEqual(position, boundsMin_)) &&
+         glm::all(glm::lessThanEqual(position, boundsMax_));
+}
+
+void PhysicsWorld::SetSimulationBounds(glm::vec3 min, glm::vec3 max) {
+  boundsMin_ = glm::min(min, max);
+  boundsMax_ = glm::max(min, max);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
+    Log::Warning("Layers " + std::to_string(layerA) + " and " + std::to_string(layerB) +
+                 " are not physics layers; their collisions are left as they are");
+    return;
+  }
+  const auto a = static_cast<std::size_t>(layerA);
+  const auto b = static_cast<std::size_t>(layerB);
+  if (ignore) {
+    ignoredLayers_[a] |= std::uint32_t{1} << layerB;
+    ignoredLayers_[b] |= std::uint32_t{1} << layerA;
+  } else {
+    ignoredLayers_[a] &= ~(std::uint32_t{1} << layerB);
+    ignoredLayers_[b] &= ~(std::uint32_t{1} << layerA);
+  }
+  RefilterAll();
+}
+
+bool PhysicsWorld::IsLayerCollisionIgnored(int layerA, int layerB) const {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) return false;
+  return (ignoredLayers_[static_cast<std::size_t>(layerA)] & (std::uint32_t{1} << layerB)) != 0;
+}
+
+void PhysicsWorld::RefilterAll() {
+  // Pairs already found were let through by the old rule: each object is found anew under the new one.
+  btCollisionObjectArray& objects = dynamics_->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) dynamics_->refreshBroadphaseProxy(objects[i]);
 }
 
 void PhysicsWorld::FollowObjects() {
@@ -96,6 +173,10 @@ void PhysicsWorld::FollowObjects() {
   for (Rigidbody* body : bodies_) {
     if (body->body_ == nullptr || !body->ObjectMovedByHand()) continue;
     body->MoveToObject();
+    if (body->parked_) {
+      if (!InsideBounds(body->GetTransform().Position())) continue;
+      PutIn(*body);
+    }
     dynamics_->updateSingleAabb(body->body_.get());
   }
   for (SceneObject* object : rescaled) Place(*object);
@@ -192,6 +273,7 @@ void PhysicsWorld::Release(Rigidbody& body) {
   body.shape_ = nullptr;
   body.parts_.clear();
   body.pendingForce_ = glm::vec3(0.0f);
+  body.parked_ = false;
   body.world_ = nullptr;
 }
 
@@ -245,6 +327,7 @@ void PhysicsWorld::PutIn(BoxCollider& collider) {
 }
 
 void PhysicsWorld::PutIn(Rigidbody& body) {
+  body.parked_ = false;
   body.body_->setUserPointer(&body);
   body.body_->setUserIndex(RIGID_BODY);
   // The library picks the body's collision group from whether it is kinematic at the moment it is added.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -35,6 +36,7 @@ class PhysicsWorld {
   static constexpr float NO_LIMIT = std::numeric_limits<float>::infinity();
   // What NO_LIMIT becomes for the library, which needs a finite ray: far beyond any scene.
   static constexpr float LONGEST_RAY = 100000.0f;
+  static constexpr int LAYER_COUNT = 32;
 
   PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -55,6 +57,16 @@ class PhysicsWorld {
   glm::vec3 Gravity() const;
   void SetGravity(glm::vec3 gravity);
 
+  // Colliders and bodies of the two layers pass through each other (a layer with itself too). Ray casts
+  // still find both. Layers outside [0, LAYER_COUNT) are refused with a warning.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool IsLayerCollisionIgnored(int layerA, int layerB) const;
+
+  // A dynamic body whose position leaves the box stops being simulated where it is, keeping its velocity,
+  // so that what has flown off the scene costs nothing; it comes back when its object is moved by hand
+  // into the box. The box is unbounded until set.
+  void SetSimulationBounds(glm::vec3 min, glm::vec3 max);
+
   // The nearest collider on the ray whose object's layer is in the mask (bit n for layer n). Triggers count.
   std::optional<RaycastHit> Raycast(const Ray& ray, std::uint32_t layerMask = ALL_LAYERS,
                                     float maxDistance = NO_LIMIT);
@@ -65,6 +77,8 @@ class PhysicsWorld {
  private:
   friend class BoxCollider;
   friend class Rigidbody;
+
+  class LayerFilter;
 
   // What a collision object's user pointer points to.
   enum Owner { STANDALONE_COLLIDER = 1, RIGID_BODY = 2 };
@@ -84,14 +98,24 @@ class PhysicsWorld {
   Rigidbody* BodyOf(const SceneObject& object) const;
   std::vector<BoxCollider*> CollidersOf(const SceneObject& object) const;
   void MoveStandalone(BoxCollider& collider);
+  bool InsideBounds(const glm::vec3& position) const;
+  // Takes out of the simulation the bodies that have left the bounds.
+  void ParkOutOfBounds();
+  void RefilterAll();
   static BoxCollider* HitCollider(const btCollisionObject& object, int childIndex);
   static const SceneObject* OwnerOf(const btCollisionObject& object);
 
+  // First, so that it outlives the pair cache that asks it.
+  std::unique_ptr<LayerFilter> layerFilter_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  // Bit b of entry a: layers a and b pass through each other.
+  std::array<std::uint32_t, LAYER_COUNT> ignoredLayers_{};
+  glm::vec3 boundsMin_{-NO_LIMIT};
+  glm::vec3 boundsMax_{NO_LIMIT};
   std::vector<BoxCollider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   double unsteppedSeconds_ = 0.0;

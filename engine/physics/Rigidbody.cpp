@@ -90,6 +90,8 @@ void Rigidbody::SetAngularVelocity(glm::vec3 radiansPerSecond) {
   body_->activate(true);
 }
 
+bool Rigidbody::IsSimulated() const { return body_ != nullptr && body_->isInWorld() && body_->isActive(); }
+
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
   if (body_ == nullptr || kinematic_) return;
   switch (mode) {
@@ -248,7 +250,8 @@ void Rigidbody::MoveToObject() {
 }
 
 void Rigidbody::WriteToObject() {
-  if (body_ == nullptr || kinematic_) return;
+  // A sleeping or parked body has not moved: its object need not be written, nor its hierarchy touched.
+  if (body_ == nullptr || kinematic_ || !IsSimulated()) return;
   const btTransform pose = body_->getWorldTransform() * offset_.inverse();
   Transform& transform = GetTransform();
   transform.SetPosition(bullet::FromBullet(pose.getOrigin()));

@@ -62,6 +62,9 @@ class Rigidbody : public Component {
   // Frozen axes stay still whatever is asked here.
   void SetAngularVelocity(glm::vec3 radiansPerSecond);
 
+  // False while the body sleeps, is parked outside the world's simulation bounds, or is out of the world.
+  bool IsSimulated() const;
+
   void AddForce(glm::vec3 force, ForceMode mode = ForceMode::FORCE);
   // Pushes away from `center` with `strength` there, falling off linearly to nothing at `radius` (a radius
   // of zero or less reaches everywhere at full strength). The push points from the centre lowered by
@@ -113,6 +116,8 @@ class Rigidbody : public Component {
   btTransform offset_ = btTransform::getIdentity();
   glm::vec3 writtenPosition_{0.0f};
   glm::quat writtenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  // Out of the simulation since it left the world's bounds.
+  bool parked_ = false;
 };
 
 }  // namespace engine
