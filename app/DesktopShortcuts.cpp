@@ -29,6 +29,10 @@ void DesktopShortcuts::OnFrame() {
     SDL_PushEvent(&quit);
     return;
   }
+  if (input.KeyDown(SDLK_F11)) {
+    if (engine::Window* window = engine::Runtime::Current().GetWindow()) window->ToggleFullscreen();
+    return;
+  }
   if (!input.KeyDown(SDLK_F12)) return;
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   char stamp[32];

@@ -21,6 +21,7 @@ int main(int, char**) {
   try {
     engine::Runtime::Options options;
     options.mode = engine::Runtime::Mode::WINDOW;
+    options.window.sizedForThePlayer = true;
     {
       VelmoraApp app(options);
       app.Run();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <variant>
 
 #include <SDL.h>
 
@@ -53,17 +54,6 @@ Runtime::Runtime(const Options& options) : mode_(options.mode) {
     throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   }
 
-  if (mode_ == Mode::WINDOW) {
-    std::string failure;
-    window_ = Window::Create(options.window, &failure);
-    if (window_ == nullptr) throw std::runtime_error(failure);
-    Time::UseWallClockForSteady(true);
-    // Every launch deals a different first match; headless runs keep the fixed start for repeatability.
-    Random::InitStateFromEntropy();
-  } else {
-    Random::Reset();
-  }
-
   std::filesystem::path storeFile = options.preferencesFile;
   if (storeFile.empty()) {
     if (mode_ == Mode::WINDOW) {
@@ -76,11 +66,35 @@ Runtime::Runtime(const Options& options) : mode_(options.mode) {
   store_ = std::make_unique<PreferenceStore>(storeFile);
   PreferenceStore::SetCurrent(store_.get());
 
+  if (mode_ == Mode::WINDOW) {
+    std::string failure;
+    Window::Settings settings = options.window;
+    if (settings.sizedForThePlayer && !settings.placement) {
+      if (const PreferenceValue* stored = store_->Find(WindowPlacement::STORE_KEY)) {
+        if (const std::string* text = std::get_if<std::string>(stored))
+          settings.placement = WindowPlacement::FromText(*text);
+      }
+    }
+    rememberPlacement_ = settings.sizedForThePlayer;
+    window_ = Window::Create(settings, &failure);
+    if (window_ == nullptr) {
+      PreferenceStore::SetCurrent(nullptr);
+      throw std::runtime_error(failure);
+    }
+    Time::UseWallClockForSteady(true);
+    // Every launch deals a different first match; headless runs keep the fixed start for repeatability.
+    Random::InitStateFromEntropy();
+  } else {
+    Random::Reset();
+  }
+
   input_ = std::make_unique<Input>();
   Input::SetCurrent(input_.get());
   pauseListener_ = input_->AddPauseListener([this](bool paused) {
     // Whatever the player did last must survive the app being closed from the background.
-    if (paused) store_->Flush();
+    if (!paused) return;
+    StorePlacement();
+    store_->Flush();
   });
 
   tweens_ = std::make_unique<TweenEngine>();
@@ -113,6 +127,7 @@ Runtime::Runtime(const Options& options) : mode_(options.mode) {
 
 Runtime::~Runtime() {
   scene_.reset();
+  StorePlacement();
   store_->Flush();
   if (CurrentRuntime() == this) CurrentRuntime() = nullptr;
   renderer_.reset();
@@ -187,6 +202,11 @@ void Runtime::RunUntilQuit() {
       if (spent < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
     }
   }
+}
+
+void Runtime::StorePlacement() {
+  if (window_ != nullptr && rememberPlacement_)
+    store_->SetString(WindowPlacement::STORE_KEY, window_->Placement().ToText());
 }
 
 bool Runtime::QuitRequested() const { return quitRequested_ || input_->QuitRequested(); }

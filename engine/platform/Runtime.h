@@ -75,6 +75,8 @@ class Runtime {
  private:
   void PollEvents();
   void Render();
+  // The player's window is opened next time where it is now.
+  void StorePlacement();
 
   Mode mode_;
   std::filesystem::path temporaryStoreFile_;
@@ -92,6 +94,7 @@ class Runtime {
   std::unique_ptr<Scene> scene_;
   int pauseListener_ = 0;
   bool quitRequested_ = false;
+  bool rememberPlacement_ = false;
 };
 
 }  // namespace engine

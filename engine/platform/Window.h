@@ -5,9 +5,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
+
+#include "engine/platform/WindowPlacement.h"
 
 namespace engine {
 
@@ -21,6 +24,10 @@ class Window {
     int width = 540;
     int height = 1110;
     bool hidden = false;
+    // The player's own window: it opens where it was left (`placement`, when that still lies on a display)
+    // or, the first time, in portrait over most of the display's height, instead of at width x height.
+    bool sizedForThePlayer = false;
+    std::optional<WindowPlacement> placement = std::nullopt;
   };
 
   // nullptr when no OpenGL 3.3 core context can be made, with one line in the log that says why; the
@@ -38,13 +45,22 @@ class Window {
   bool HasVsync() const { return vsync_; }
   void SwapBuffers() const { SDL_GL_SwapWindow(window_); }
 
+  // Fullscreen on the window's display at the desktop's resolution, or back to the window it was.
+  void ToggleFullscreen();
+  bool IsFullscreen() const;
+  // Where the window is now; in fullscreen, the windowed place it goes back to.
+  WindowPlacement Placement() const;
+
  private:
   Window(SDL_Window* window, SDL_GLContext context, bool vsync)
       : window_(window), context_(context), vsync_(vsync) {}
+  WindowPlacement WindowedPlacement() const;
 
   SDL_Window* window_;
   SDL_GLContext context_;
   bool vsync_;
+  // Taken as fullscreen begins: the window's own place and size are the display's while it lasts.
+  WindowPlacement windowed_;
 };
 
 }  // namespace engine
