@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "game/screens/ScreenAnimationLayer.h"
+#include "game/screens/ScreenID.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+// Switches between the app's screens by playing the states of the screen animator on its four layers. A
+// plain transition replaces the current full screen; a layered one brings a screen over whatever is shown,
+// or takes it away again, and leaves the current screen as it was. Needs an Animator on the same object,
+// added before it; the screen clips' events call back here.
+class ScreenNavigator : public engine::Component {
+ public:
+  // The animation events the screen clips carry at their first and last frames.
+  static constexpr const char* ANIMATION_START_EVENT = "OnNavigationAnimationStart";
+  static constexpr const char* ANIMATION_END_EVENT = "OnNavigationAnimationEnd";
+
+  ScreenID CurrentScreen() const { return currentScreen; }
+
+  void StartScreenTransition(ScreenID screenToBeHide, ScreenID screenToBeShow);
+  // To show a layered screen X pass (NONE, X); to hide it, (X, NONE).
+  void StartLayeredScreenTransition(ScreenID screenToBeHide, ScreenID screenToBeShow);
+
+  // Each observer runs once, at the next matching event; setting one replaces any that has not run yet.
+  void SetAnimationStartListener(std::function<void()> action) { animationStartObserver = std::move(action); }
+  void SetAnimationEndListener(std::function<void()> action) { animationEndObserver = std::move(action); }
+
+  void OnNavigationAnimationStart() { RunOnce(animationStartObserver); }
+  void OnNavigationAnimationEnd() { RunOnce(animationEndObserver); }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  static void RunOnce(std::function<void()>& observer);
+  void Play(ScreenAnimationLayer layer, ScreenID screen);
+
+  ScreenID currentScreen = ScreenID::MAIN;
+  engine::Animator* screenAnimatorController = nullptr;
+  std::function<void()> animationStartObserver;
+  std::function<void()> animationEndObserver;
+};
+
+}  // namespace game
