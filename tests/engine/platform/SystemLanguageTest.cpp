@@ -124,7 +124,12 @@ TEST(SystemLanguageTest, TheRealSourceReadsThisProcesssEnvironment) {
     const ScopedVariable all("LC_ALL", "el_GR.UTF-8");
     EXPECT_EQ(SystemLocale::Language(), GREEK);
   }
-  const ScopedVariable all("LC_ALL", "C");
+  {
+    const ScopedVariable all("LC_ALL", "C");
+    EXPECT_EQ(SystemLocale::Language(), UNKNOWN);
+  }
+  // Nothing set: the system's own list is asked, which on this system is read from the same variables.
+  const ScopedVariable all("LC_ALL", nullptr);
   EXPECT_EQ(SystemLocale::Language(), UNKNOWN);
 }
 
