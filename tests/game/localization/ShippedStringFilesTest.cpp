@@ -36,9 +36,9 @@ TEST(ShippedStringFilesTest, EveryLanguageTheGameSpeaksIsShipped) {
   std::set<std::string> shipped;
   for (const auto& file : ShippedStringFiles()) shipped.insert(file.stem().string());
   for (const char* language :
-       {"English", "French",  "German",    "Italian",   "Portuguese", "Spanish", "Dutch",
-        "Polish",  "Swedish", "Danish",    "Norwegian", "Finnish",    "Czech",   "Turkish",
-        "Russian", "Greek",   "Ukrainian", "Romanian",  "Hungarian",  "Slovak"}) {
+       {"English",   "French",   "German",    "Italian", "Portuguese", "Spanish",    "Dutch",    "Polish",
+        "Swedish",   "Danish",   "Norwegian", "Finnish", "Czech",      "Turkish",    "Russian",  "Greek",
+        "Ukrainian", "Romanian", "Hungarian", "Slovak",  "Catalan",    "Indonesian", "Bulgarian"}) {
     EXPECT_TRUE(shipped.contains(language)) << "no string file for " << language;
   }
 }
