@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scene/popups/PopupHandles.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+struct GameStrings;
+}
+
+namespace scene {
+
+// The popup layer: its own canvas over every screen, the yes/no, OK, loading and game-seed layouts and the
+// suggestion form, all hidden, and the handler that shows them. The strings must outlive the scene.
+PopupHandles BuildPopups(engine::Scene& scene, const game::GameStrings& strings);
+
+}  // namespace scene
