@@ -7,6 +7,7 @@
 #include "engine/platform/BuildKind.h"
 #include "game/settings/ConfigurationHandler.h"
 #include "game/settings/SharedState.h"
+#include "scene/BuildLocalization.h"
 #include "scene/BuildMatch.h"
 #include "scene/BuildTable.h"
 #include "scene/CameraRig.h"
@@ -17,6 +18,8 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   // A new scene starts from the program's first state, whatever an earlier app in this process left.
   game::SharedState::Reset();
   engine::Scene& scene = runtime_.GetScene();
+  // Before anything that shows a text.
+  scene::BuildLocalization(scene);
   const scene::CameraRig camera = scene::BuildCameraRig(scene);
   scene.CreateObject("Desktop Shortcuts").AddComponent<DesktopShortcuts>();
   const scene::ResourceHandles resources = scene::BuildResources(scene);
