@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -51,8 +50,7 @@ std::string LowerCase(std::string_view text) {
 
 // "Sprites/Faces/CLASSIC/hearts_07".
 std::string FacePath(std::string_view style, int rank, int suit) {
-  char number[3];
-  std::snprintf(number, sizeof number, "%02d", rank);
+  const std::string number = (rank < 10 ? "0" : "") + std::to_string(rank);
   return "Sprites/Faces/" + std::string(style) + "/" +
          LowerCase(game::CardSuitName(static_cast<game::CardSuit>(suit))) + "_" + number;
 }
