@@ -38,9 +38,9 @@ struct PopupLayout {
   static constexpr float SEED_HEIGHT =
       PADDING + TITLE_HEIGHT + GAP + 2.0f * FORM_ROW_HEIGHT + FORM_ROW_GAP + GAP + BUTTON_HEIGHT + PADDING;
 
-  static constexpr float SUGGESTION_MESSAGE_HEIGHT = 150.0f;
+  static constexpr float SUGGESTION_MESSAGE_HEIGHT = 180.0f;
   static constexpr float EMAIL_FIELD_HEIGHT = 110.0f;
-  static constexpr float SUGGESTION_FIELD_HEIGHT = 200.0f;
+  static constexpr float SUGGESTION_FIELD_HEIGHT = 170.0f;
   static constexpr float SUGGESTION_HEIGHT =
       PADDING + TITLE_HEIGHT + FORM_ROW_GAP + SUGGESTION_MESSAGE_HEIGHT + FORM_ROW_GAP + EMAIL_FIELD_HEIGHT +
       FORM_ROW_GAP + SUGGESTION_FIELD_HEIGHT + GAP + BUTTON_HEIGHT + PADDING;

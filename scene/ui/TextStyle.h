@@ -41,14 +41,15 @@ struct TextStyle {
             engine::ui::VerticalAlignment::MIDDLE,
             true};
   }
-  // A primary button's ink label; a secondary button takes cream.
+  // A primary button's ink label; a secondary button takes cream. A label too long for one line takes two
+  // before it shrinks further.
   static TextStyle ButtonLabel(engine::Color color = UiTokens::INK) {
     return {UiTokens::BOLD_FONT,
             UiTokens::BODY_SIZE,
             color,
             engine::ui::HorizontalAlignment::CENTER,
             engine::ui::VerticalAlignment::MIDDLE,
-            false};
+            true};
   }
   static TextStyle FieldText() {
     return {UiTokens::FONT,
