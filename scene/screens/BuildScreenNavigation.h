@@ -15,7 +15,9 @@ namespace scene {
 
 // Builds the canvas every screen lives on, with the screen animator and the navigator on it, and under it
 // one empty, full-size root object per screen in draw order, each with a canvas group for its fades. Only
-// the first screen is active; the others wait for their transitions.
+// the first screen is active; the others wait for their transitions. A screen's root is the navigator's
+// to move: its active flag, alpha and place are set by the screen clips, so a screen's own build puts its
+// controls on children of the root and leaves those three alone.
 ScreenNavigationHandles BuildScreenNavigation(engine::Scene& scene);
 
 // Makes a screen's root object join the navigation: its controller, wired to the navigator, and the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "game/input/InputChecker.h"
@@ -40,6 +41,8 @@ struct RoutingCase {
   EventLog expected;
 };
 
+void PrintTo(const RoutingCase& c, std::ostream* out) { *out << c.name; }
+
 class BackKeyRoutingTest : public ScreenBackKeyTest, public ::testing::WithParamInterface<RoutingCase> {};
 
 TEST_P(BackKeyRoutingTest, OnlyTheTopMostActiveScreenGetsIt) {
@@ -64,6 +67,8 @@ struct GateCase {
   int framesBetweenPresses;
   EventLog expected;
 };
+
+void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
 
 class BackKeyGateTest : public ScreenBackKeyTest, public ::testing::WithParamInterface<GateCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct CurrentScreenCase {
   ScreenID expected;
 };
 
+void PrintTo(const CurrentScreenCase& c, std::ostream* out) { *out << c.flow; }
+
 class CurrentScreenTest : public ScreenNavigatorTest,
                           public ::testing::WithParamInterface<CurrentScreenCase> {};
 
@@ -93,6 +96,8 @@ struct EventsCase {
   Transition transition;
   double seconds;
 };
+
+void PrintTo(const EventsCase& c, std::ostream* out) { *out << c.name; }
 
 class NavigationEventsTest : public ScreenNavigatorTest, public ::testing::WithParamInterface<EventsCase> {};
 
@@ -218,6 +223,8 @@ struct SoundCase {
   std::vector<Transition> transitions;
   int plays;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
 
 class LayeredSoundTest : public ScreenNavigatorTest, public ::testing::WithParamInterface<SoundCase> {};
 
