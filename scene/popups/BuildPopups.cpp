@@ -134,8 +134,7 @@ UiBuilder::RowParts FormRow(UiBuilder& rows, const std::string& name, float slot
   return rows.ListRow(name, Layout::FORM_ROW_HEIGHT, slotWidth);
 }
 
-engine::SceneObject& BuildGameSeed(UiBuilder& layer, game::PopupHandler& handler,
-                                   const game::GameStrings& strings) {
+engine::SceneObject& BuildGameSeed(UiBuilder& layer, game::PopupHandler& handler) {
   const std::string name = "GameSeed Popup";
   const Frame frame = BuildFrame(layer, name, Layout::SEED_HEIGHT, handler);
   auto [view, events] = Handlers<game::DebugModePopupUIHandler, game::PopupEvents>(*frame.layout);
@@ -157,14 +156,12 @@ engine::SceneObject& BuildGameSeed(UiBuilder& layer, game::PopupHandler& handler
   view->alwaysAutoCompletableToggle =
       rows.Inside(*switchRow.slot).Switch(name + " Switch", UiPlace::Fill()).toggle;
   form.Arrange();
-  view->WriteFieldLabels(strings);
   ButtonPair(panel, name, *view, *events);
   CloseControl(panel, name, *events);
   return *frame.layout;
 }
 
-engine::SceneObject& BuildSuggestion(UiBuilder& layer, game::PopupHandler& handler,
-                                     const game::GameStrings& strings, PopupHandles& handles) {
+engine::SceneObject& BuildSuggestion(UiBuilder& layer, game::PopupHandler& handler, PopupHandles& handles) {
   const std::string name = "Suggestion Popup";
   const Frame frame = BuildFrame(layer, name, Layout::SUGGESTION_HEIGHT, handler);
   auto [view, events] =
@@ -189,11 +186,6 @@ engine::SceneObject& BuildSuggestion(UiBuilder& layer, game::PopupHandler& handl
   form.Arrange();
   view->sendButton = SingleButton(panel, name, *view, *events).button;
   CloseControl(panel, name, *events);
-  view->SetTitle(strings.SendSuggestionPopupTitle);
-  view->SetMessage(strings.SendSuggestionPopupMessage);
-  view->SetPositiveButtonText(strings.SendSuggestionPopupYes);
-  view->SetEmailInputPlaceHolder(strings.SendSuggestionPopupEmailPlaceHolder);
-  view->SetSuggestionInputPlaceHolder(strings.SendSuggestionPopupSuggestionPlaceHolder);
   handles.suggestionView = view;
   handles.suggestionEvents = events;
   return *frame.layout;
@@ -212,13 +204,24 @@ PopupHandles BuildPopups(engine::Scene& scene, const game::GameStrings& strings)
   handles.yesNo = handler.yesNoPopup = &BuildQuestion(layer, handler);
   handles.ok = handler.okPopup = &BuildNotice(layer, handler);
   handles.loading = handler.loadingPopup = &BuildLoading(layer, handler);
-  handles.gameSeed = handler.inputGameSeedPopup = &BuildGameSeed(layer, handler, strings);
-  handles.suggestion = &BuildSuggestion(layer, handler, strings, handles);
+  handles.gameSeed = handler.inputGameSeedPopup = &BuildGameSeed(layer, handler);
+  handles.suggestion = &BuildSuggestion(layer, handler, handles);
+  WritePopupFormTexts(handles, strings);
   for (engine::SceneObject* layout :
        {handles.yesNo, handles.ok, handles.loading, handles.gameSeed, handles.suggestion}) {
     layout->SetActive(false);
   }
   return handles;
+}
+
+void WritePopupFormTexts(const PopupHandles& popups, const game::GameStrings& strings) {
+  popups.gameSeed->Get<game::DebugModePopupUIHandler>()->WriteFieldLabels(strings);
+  game::SendSuggestionPopupUIHandler& suggestion = *popups.suggestionView;
+  suggestion.SetTitle(strings.SendSuggestionPopupTitle);
+  suggestion.SetMessage(strings.SendSuggestionPopupMessage);
+  suggestion.SetPositiveButtonText(strings.SendSuggestionPopupYes);
+  suggestion.SetEmailInputPlaceHolder(strings.SendSuggestionPopupEmailPlaceHolder);
+  suggestion.SetSuggestionInputPlaceHolder(strings.SendSuggestionPopupSuggestionPlaceHolder);
 }
 
 }  // namespace scene

@@ -9,6 +9,8 @@ namespace assetgen {
 namespace {
 
 const Color FELT_SHADOW = Color::FromHex(0x0E1A14, 0.82);
+// A panel holds text over cards: at the strips' 82 % the cards' pips read through the words.
+const Color PANEL_FILL = Color::FromHex(0x0E1A14, 0.95);
 const Color CREAM = Color::FromHex(0xFBF7EE);
 const Color BRASS = Color::FromHex(0xD6A842);
 const Color INK = Color::FromHex(0x1D1F24);
@@ -32,7 +34,7 @@ void StrokeRounded(cairo_t* cr, double lineWidth, double width, double height, d
 }  // namespace
 
 void UiControlPainter::PaintPanel(cairo_t* cr) {
-  FillRounded(cr, 0, PANEL_SIZE, PANEL_SIZE, PANEL_RADIUS, FELT_SHADOW);
+  FillRounded(cr, 0, PANEL_SIZE, PANEL_SIZE, PANEL_RADIUS, PANEL_FILL);
   StrokeRounded(cr, 2, PANEL_SIZE, PANEL_SIZE, PANEL_RADIUS, CREAM.WithAlpha(0.14));
 }
 

@@ -22,7 +22,8 @@ class UiControlPainter {
   static constexpr int FIELD_SIZE = 64;
   static constexpr double FIELD_RADIUS = 18;
 
-  // Felt shadow at 82 %, with a faint light rim so that a panel stands off the dimmed table.
+  // Felt shadow, nearly opaque so text over cards stays clean, with a faint light rim so that a panel
+  // stands off the dimmed table.
   static void PaintPanel(cairo_t* cr);
   // Brass with a lighter top edge; the pressed look is the game's tint of the same picture.
   static void PaintPrimaryButton(cairo_t* cr);

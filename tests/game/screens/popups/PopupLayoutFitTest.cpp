@@ -10,49 +10,11 @@
 #include "game/screens/popups/DebugModePopupUIHandler.h"
 #include "game/screens/popups/SendSuggestionPopupUIHandler.h"
 #include "scene/ui/UiTokens.h"
+#include "tests/game/screens/popups/LongPopupStrings.h"
 #include "tests/game/screens/popups/PopupFixture.h"
 
 namespace game::testing {
 namespace {
-
-// Texts well beyond the longest translation, in a Latin and a Cyrillic script: titles of two long lines,
-// messages of four, button labels of three long words.
-GameStrings LongStrings(bool cyrillic) {
-  const std::string title = cyrillic ? "Вы действительно хотите сбросить всю накопленную статистику?"
-                                     : "Möchtest du die gesamte Spielstatistik wirklich zurücksetzen?";
-  const std::string message =
-      cyrillic ? "Если вы покинете эту партию сейчас, она будет сохранена, и вы сможете продолжить её позже "
-                 "с того же места из главного меню, не теряя ни одного хода."
-               : "Wenn du diese Partie jetzt verlässt, wird sie gespeichert, und du kannst sie später an "
-                 "genau derselben Stelle im Hauptmenü fortsetzen, ohne einen Zug zu verlieren.";
-  const std::string button = cyrillic ? "Покинуть партию сейчас" : "Partie jetzt verlassen";
-  GameStrings strings;
-  for (std::string* text :
-       {&strings.QuitApplicationPopupTitle, &strings.AbandonGamePopupTitle, &strings.RestartGamePopupTitle,
-        &strings.StartNewGamePopupTitle, &strings.AutoCompletePopupTitle, &strings.SavedGamePopupTitle,
-        &strings.ResetStatsPopupTitle, &strings.WarningPopupTitle, &strings.SendSuggestionPopupTitle}) {
-    *text = title;
-  }
-  for (std::string* text :
-       {&strings.QuitApplicationPopupMessage, &strings.AbandonGamePopupMessage,
-        &strings.RestartGamePopupMessage, &strings.StartNewGamePopupMessage,
-        &strings.AutoCompletePopupMessage, &strings.SavedGamePopupMessage, &strings.ResetStatsPopupMessage,
-        &strings.NoMoreTipsPopupMessage, &strings.NoMoreMovementsLeftMagicWandPopupMessage,
-        &strings.NoMoreMovementsToUndoPopupMessage, &strings.Loading, &strings.SendSuggestionPopupMessage}) {
-    *text = message;
-  }
-  for (std::string* text :
-       {&strings.AbandonGamePopupConfirmButton, &strings.AbandonGamePopupDenyButton, &strings.Yes,
-        &strings.No, &strings.Ok, &strings.Cancel, &strings.SendSuggestionPopupYes}) {
-    *text = button;
-  }
-  strings.GameSeedPopupMessage = cyrillic ? "Номер раздачи для отладки" : "Spielnummer zur Fehlersuche";
-  strings.AutoCompletePopupTitle = cyrillic ? "Всегда доигрывать автоматически" : "Immer automatisch beenden";
-  strings.SendSuggestionPopupEmailPlaceHolder =
-      cyrillic ? "Ваш адрес электронной почты" : "Deine E-Mail-Adresse";
-  strings.SendSuggestionPopupSuggestionPlaceHolder = cyrillic ? "Ваше предложение" : "Dein Vorschlag";
-  return strings;
-}
 
 engine::ui::Rect Grown(engine::ui::Rect rect, float by) { return {rect.min - by, rect.size + 2.0f * by}; }
 bool Within(const engine::ui::Rect& inner, const engine::ui::Rect& outer) {
@@ -126,11 +88,7 @@ TEST_F(PopupLayoutFitTest, LongTextsStayInsideTheirPanelsAtPhoneTabletAndDesktop
   for (const bool cyrillic : {false, true}) {
     SCOPED_TRACE(cyrillic ? "Cyrillic" : "Latin");
     strings = LongStrings(cyrillic);
-    Part("GameSeed Popup").Get<DebugModePopupUIHandler>()->WriteFieldLabels(strings);
-    popups.suggestionView->SetTitle(strings.SendSuggestionPopupTitle);
-    popups.suggestionView->SetMessage(strings.SendSuggestionPopupMessage);
-    popups.suggestionView->SetPositiveButtonText(strings.SendSuggestionPopupYes);
-    popups.suggestionView->SetEmailInputPlaceHolder(strings.SendSuggestionPopupEmailPlaceHolder);
+    scene::WritePopupFormTexts(popups, strings);
     for (const glm::ivec2 screen : {glm::ivec2(1080, 2220), glm::ivec2(1536, 2048), glm::ivec2(1920, 1080)}) {
       SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
       ShowEachLayoutAt(screen);
