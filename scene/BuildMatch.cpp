@@ -3,12 +3,14 @@
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
+#include "game/animation/EndGameAnimation.h"
 #include "game/input/InputChecker.h"
 #include "game/rules/Solutioner.h"
 #include "game/settings/ConfigurationHandler.h"
 #include "game/table/GameHandler.h"
 #include "game/table/GameTimeController.h"
 #include "game/table/MatchLauncher.h"
+#include "scene/BuildEndGameAnimation.h"
 
 namespace scene {
 
@@ -29,6 +31,7 @@ game::GameHandler& BuildMatch(engine::Scene& scene, const TableHandles& table,
   gameHandler.gameScoreHandler = table.gameScoreHandler;
   gameHandler.playerMovementHandler = table.playerMovementHandler;
   gameHandler.cameraAnimation = cameraAnimation;
+  gameHandler.endGameAnimation = &BuildEndGameAnimation(scene, cameraAnimation);
   gameHandler.inputGates = &game::InputChecker::Shared();
   gameHandler.configurationHandler = table.configurationHandler;
 
