@@ -21,14 +21,14 @@ void ScreenNavigator::OnCreated() {
 
 void ScreenNavigator::StartScreenTransition(ScreenID screenToBeHide, ScreenID screenToBeShow) {
   currentScreen = screenToBeShow;
-  Play(ScreenAnimationLayer::SHOW_SCREEN, screenToBeShow);
-  Play(ScreenAnimationLayer::HIDE_SCREEN, screenToBeHide);
+  PlayPair(ScreenAnimationLayer::SHOW_SCREEN, screenToBeShow, ScreenAnimationLayer::HIDE_SCREEN,
+           screenToBeHide);
 }
 
 void ScreenNavigator::StartLayeredScreenTransition(ScreenID screenToBeHide, ScreenID screenToBeShow) {
   SFXRepository::PlayShowHideLayeredScreen();
-  Play(ScreenAnimationLayer::SHOW_LAYERED_SCREEN, screenToBeShow);
-  Play(ScreenAnimationLayer::HIDE_LAYERED_SCREEN, screenToBeHide);
+  PlayPair(ScreenAnimationLayer::SHOW_LAYERED_SCREEN, screenToBeShow,
+           ScreenAnimationLayer::HIDE_LAYERED_SCREEN, screenToBeHide);
 }
 
 void ScreenNavigator::RunOnce(std::function<void()>& observer) {
@@ -37,16 +37,22 @@ void ScreenNavigator::RunOnce(std::function<void()>& observer) {
   if (action) action();
 }
 
-void ScreenNavigator::Play(ScreenAnimationLayer layer, ScreenID screen) {
-  const int index = static_cast<int>(layer);
-  const std::string interrupted = screenAnimatorController->CurrentStateName(index);
-  // A clip cut off halfway would leave its screen half faded or half slid, and still active, so that it
-  // kept the back key; it is finished at once instead.
-  if (!interrupted.empty() && interrupted != ScreenName(ScreenID::NONE) &&
-      screenAnimatorController->CurrentNormalizedTime(index) < 1) {
-    screenAnimatorController->Play(interrupted, index, 1);
+void ScreenNavigator::PlayPair(ScreenAnimationLayer showLayer, ScreenID screenToBeShow,
+                               ScreenAnimationLayer hideLayer, ScreenID screenToBeHide) {
+  for (const ScreenAnimationLayer layer : {showLayer, hideLayer}) {
+    const int index = static_cast<int>(layer);
+    const std::string playing = screenAnimatorController->CurrentStateName(index);
+    // A screen of this transition starts its new clip anyway; finishing its old one first would switch
+    // it off and on again.
+    if (playing.empty() || playing == ScreenName(ScreenID::NONE) || playing == ScreenName(screenToBeShow) ||
+        playing == ScreenName(screenToBeHide)) {
+      continue;
+    }
+    if (screenAnimatorController->CurrentNormalizedTime(index) < 1)
+      screenAnimatorController->Play(playing, index, 1);
   }
-  screenAnimatorController->Play(ScreenName(screen), index);
+  screenAnimatorController->Play(ScreenName(screenToBeShow), static_cast<int>(showLayer));
+  screenAnimatorController->Play(ScreenName(screenToBeHide), static_cast<int>(hideLayer));
 }
 
 }  // namespace game

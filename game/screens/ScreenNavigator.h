@@ -40,7 +40,11 @@ class ScreenNavigator : public engine::Component {
 
  private:
   static void RunOnce(std::function<void()>& observer);
-  void Play(ScreenAnimationLayer layer, ScreenID screen);
+  // Plays the shown screen's state on one layer and the hidden one's on the other. A clip cut off halfway
+  // would leave a screen that is not part of this transition half faded or half slid, and still active,
+  // so that it kept the back key: such a clip is finished at once instead.
+  void PlayPair(ScreenAnimationLayer showLayer, ScreenID screenToBeShow, ScreenAnimationLayer hideLayer,
+                ScreenID screenToBeHide);
 
   ScreenID currentScreen = ScreenID::MAIN;
   engine::Animator* screenAnimatorController = nullptr;

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/ScreenNavigator.h"
 #include "scene/screens/ScreenLayout.h"
@@ -88,6 +89,28 @@ TEST_P(ScreenTransitionsTest, ALayeredHideCutShortByTheNextLayeredShowFinishesAt
   Frames(30);
   ExpectScreen(ScreenID::CONFIG, false, 1, -CanvasHeight());
   ExpectScreen(ScreenID::END_GAME, true, 1, 0);
+}
+
+// Screens read their state again whenever they are enabled; one switched off and on for nothing would.
+class DisableCounter : public engine::Component {
+ public:
+  int disables = 0;
+
+ protected:
+  void OnDisabled() override { ++disables; }
+};
+
+TEST_P(ScreenTransitionsTest, APlainTransitionTurnedBackHalfwayNeverSwitchesOffTheScreenThatComesBack) {
+  auto& main = Screen(ScreenID::MAIN).AddComponent<DisableCounter>();
+  Navigator().StartScreenTransition(ScreenID::MAIN, ScreenID::GAME);
+  Frames(1 + FramesOf(ScreenLayout::FADE_SECONDS) / 2);
+  Navigator().StartScreenTransition(ScreenID::GAME, ScreenID::MAIN);
+  EXPECT_EQ(main.disables, 0);
+  EXPECT_TRUE(Active(ScreenID::GAME));
+  Frames(30);
+  ExpectScreen(ScreenID::MAIN, true, 1, 0);
+  ExpectScreen(ScreenID::GAME, false, 0, 0);
+  EXPECT_EQ(Navigator().CurrentScreen(), ScreenID::MAIN);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, ScreenTransitionsTest,
