@@ -20,15 +20,17 @@ namespace scene {
 // controls on children of the root and leaves those three alone.
 ScreenNavigationHandles BuildScreenNavigation(engine::Scene& scene);
 
-// Makes a screen's root object join the navigation: its controller, wired to the navigator, and the
-// handler that gives it the back key while it is the top-most screen shown.
+// Makes a screen's root object join the navigation: its controller, wired to the navigator and the popup
+// handler, and the handler that gives it the back key while it is the top-most screen shown.
 template <class Events>
-Events& AttachScreenEvents(const ScreenNavigationHandles& navigation, game::ScreenID screen) {
+Events& AttachScreenEvents(const ScreenNavigationHandles& navigation, game::ScreenID screen,
+                           game::PopupHandler* popupHandler = nullptr) {
   static_assert(std::is_base_of_v<game::ScreenEvents, Events>,
                 "A screen's controller derives from ScreenEvents");
   engine::SceneObject& object = navigation.Screen(screen);
   Events& events = object.AddComponent<Events>();
   events.screenNavigator = navigation.navigator;
+  events.popupHandler = popupHandler;
   // After the controller: the handler looks it up when it is enabled.
   object.AddComponent<game::ScreenInputHandler>();
   return events;
