@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/VelmoraApp.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/animation/CameraAnimation.h"
+#include "game/animation/EndGameAnimation.h"
+#include "game/screens/IGameScreenEvents.h"
+#include "game/table/Card.h"
+#include "game/table/Deck.h"
+#include "game/table/Foundation.h"
+#include "game/table/GameHandler.h"
+#include "game/table/TableSpots.h"
+#include "tests/e2e/WindowMatch.h"
+#include "tests/scenario/AppOptions.h"
+#include "tests/scenario/LineReferee.h"
+#include "tests/scenario/ScenarioMouse.h"
+#include "tests/scenario/WinningLine.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using game::EndGameAnimation;
+using ::testing::IsEmpty;
+
+// Until the game screen exists, its hand-over to the end-of-match screen happens at once, as the game
+// tests' stand-in does it.
+class AtOnceEndOfMatch : public game::IGameScreenEvents {
+ public:
+  void ShowNoMoreTips() override {}
+  void ShowNoMoreValidMovesMagicWand() override {}
+  void ShowNoMoreMovementsToUndo() override {}
+  void ShowAutoCompletePopup() override {}
+  void OnEndGame(std::function<void()> animationStartAction,
+                 std::function<void()> animationEndAction) override {
+    animationStartAction();
+    animationEndAction();
+  }
+};
+
+struct Celebration {
+  const char* name;
+  EndGameAnimation::Celebration celebration;
+  // A seed whose first draw picks it.
+  int seed;
+  // What shows that it, and no other, is playing five seconds in.
+  std::function<bool(const EndGameAnimation&, const game::Deck&)> playing;
+};
+
+bool Burning(const EndGameAnimation&, const game::Deck& deck) {
+  return deck.GetAllCards().front()->FaceMaterial().Shader() == engine::ShaderKind::DISSOLVE;
+}
+
+bool Drifting(const EndGameAnimation& endGame, const game::Deck& deck) {
+  return endGame.tableBoxCollider == nullptr && !Burning(endGame, deck) &&
+         deck.GetAllCards().back()->GetRigidbody() != nullptr &&
+         !deck.GetAllCards().back()->GetRigidbody()->UsesGravity();
+}
+
+const std::array<Celebration, 5> CELEBRATIONS{{
+    {"bounce", EndGameAnimation::CLASSIC_BOUNCE, 4,
+     [](const EndGameAnimation& endGame, const game::Deck&) { return endGame.tableBoxCollider != nullptr; }},
+    {"burn", EndGameAnimation::BURN, 1, Burning},
+    {"explosion", EndGameAnimation::EXPLOSION, 3, Drifting},
+    {"mill", EndGameAnimation::MILL, 5,
+     [](const EndGameAnimation& endGame, const game::Deck&) {
+       return endGame.millOfCardsAnimation != nullptr;
+     }},
+    {"zembra", EndGameAnimation::ZEMBRA, 10,
+     [](const EndGameAnimation& endGame, const game::Deck&) { return endGame.zembraAnimation != nullptr; }},
+}};
+
+// The winning line played in a real window to the won table, then each of the five celebrations over a
+// won table in turn, each picked by its seed and pictured at 0.5 s, 2 s and 5 s.
+class EndGameCelebrationsTest : public ::testing::Test {
+ protected:
+  EndGameCelebrationsTest()
+      : app_(scenario::WindowOptions(folder_.Path() / "preferences.db")),
+        deal_(scenario::TheWinningLine()),
+        referee_(app_),
+        mouse_(app_) {
+    app_.Match().gameScreenEvents = &endOfMatch_;
+  }
+
+  EndGameAnimation& EndGame() { return *dynamic_cast<EndGameAnimation*>(app_.Match().endGameAnimation); }
+
+  // Steps the game's clock until `seconds` have passed since `from`.
+  void RunUntil(double from, double seconds) {
+    while (engine::Time::SinceStart() - from < seconds - 1e-6) mouse_.StepFrame();
+  }
+
+  // As a new match would, then every suit ace to king back on its foundation.
+  void WinTheTableAgain() {
+    const scene::TableHandles& table = app_.Table();
+    game::CameraAnimation& camera = *app_.Match().cameraAnimation;
+    camera.ResetCamera();
+    table.deck->Clear();
+    table.tableSpots->ClearFoundationsSuit();
+    EndGame().Clear();
+    camera.EnterIn2DMode();
+    RunUntil(engine::Time::SinceStart(), 0.3);
+    for (std::size_t suit = 0; suit < 4; ++suit) {
+      game::Foundation& foundation = *table.tableSpots->foundations[suit];
+      for (int rank = 0; rank < 13; ++rank) {
+        game::Card& card =
+            *table.deck->GetAllCardsOrderedByValue()[suit * 13 + static_cast<std::size_t>(rank)];
+        card.GetTransform().SetPosition(foundation.GetAttachingCardPosition());
+        card.FlipUp();
+        foundation.AttachCard(card, true);
+      }
+    }
+    mouse_.StepFrame();
+  }
+
+  engine::TemporaryFolder folder_;
+  VelmoraApp app_;
+  scenario::WinningLineDeal deal_;
+  scenario::LineReferee referee_;
+  scenario::ScenarioMouse mouse_;
+  AtOnceEndOfMatch endOfMatch_;
+};
+
+TEST_F(EndGameCelebrationsTest, EachCelebrationPlaysOverAWonTableInAWindow) {
+  ASSERT_TRUE(mouse_.WaitUntilAtRest()) << "the deal did not come to rest";
+  for (const scenario::Move& move : scenario::TheWinningLine().moves) {
+    SCOPED_TRACE(scenario::Describe(move));
+    ASSERT_THAT(referee_.Play(mouse_, move), IsEmpty());
+  }
+  EXPECT_THAT(referee_.WinFaults(), IsEmpty());
+  // The won match itself started a celebration.
+  RunUntil(engine::Time::SinceStart(), 0.5);
+  EXPECT_TRUE(EndGame().currentAnimationsID.has_value() || Drifting(EndGame(), *app_.Table().deck))
+      << "the win started no celebration";
+  e2e::SaveScreenshot(app_, "endgame_won_match.png");
+
+  for (const Celebration& celebration : CELEBRATIONS) {
+    SCOPED_TRACE(celebration.name);
+    WinTheTableAgain();
+    engine::Random::InitState(celebration.seed);
+    EndGame().StartRandomEndGameAnimation(*app_.Table().deck, *app_.Table().tableSpots);
+    const double started = engine::Time::SinceStart();
+    for (const auto& [seconds, label] :
+         {std::pair{0.5, "0.5s"}, std::pair{2.0, "2s"}, std::pair{5.0, "5s"}}) {
+      RunUntil(started, seconds);
+      e2e::SaveScreenshot(app_, std::string("endgame_") + celebration.name + "_" + label + ".png");
+    }
+    EXPECT_TRUE(celebration.playing(EndGame(), *app_.Table().deck));
+  }
+}
+
+}  // namespace
