@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PressOffset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SwitchLook.h"
 #include "scene/ui/UiArt.h"
@@ -17,6 +18,9 @@ namespace {
 
 using engine::ui::HorizontalAlignment;
 using engine::ui::VerticalAlignment;
+
+// A pressed button's label goes down by the depth of the face's darker base.
+constexpr float PRESS_DROP = 4.0f;
 
 engine::ui::Image& Sliced(engine::SceneObject& object, std::string_view sprite, glm::vec4 borders) {
   auto& image = object.AddComponent<engine::ui::Image>();
@@ -99,6 +103,8 @@ UiBuilder::ButtonParts UiBuilder::Button(std::string name, const UiPlace& place,
   // The label keeps clear of the rounded corners and of the face's darker base.
   parts.label = &Inside(object).Text(name + " Label", UiPlace::Fill(UiTokens::SPACE_M),
                                      TextStyle::ButtonLabel(primary ? UiTokens::INK : UiTokens::CREAM));
+  object.AddComponent<engine::ui::PressOffset>().SetTarget(
+      parts.button, &engine::ui::RectTransform::Of(parts.label->Object()), {0.0f, -PRESS_DROP});
   return parts;
 }
 

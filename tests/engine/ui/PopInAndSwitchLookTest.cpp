@@ -1,6 +1,8 @@
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PopIn.h"
+#include "engine/ui/PressOffset.h"
 #include "engine/ui/SwitchLook.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -62,6 +64,27 @@ TEST_F(AnimatedControlsTest, ASwitchStartsInPlaceAndSlidesWhenFlipped) {
   Step(6);  // 0.15 s in all
   EXPECT_FLOAT_EQ(RectTransform::Of(knob).AnchoredPosition().x, 6.0f);
   EXPECT_EQ(track.GetColor(), off);
+}
+
+TEST_F(AnimatedControlsTest, AHeldButtonsLabelGoesDownAndComesBackWhenLetGoOrHidden) {
+  Image& face = PlaceImage("Button", {100, 100}, {400, 132});
+  auto& button = face.Object().AddComponent<Button>();
+  SceneObject& label = Place("Label", {24, 24}, {352, 84}, &face.Object());
+  face.Object().AddComponent<PressOffset>().SetTarget(&button, &RectTransform::Of(label), {0, -4});
+  const auto labelY = [&] { return RectTransform::Of(label).ScreenRect().min.y; };
+
+  Touch(TouchPhase::BEGAN, {300, 160});
+  Step(1);
+  EXPECT_FLOAT_EQ(labelY(), 120.0f);
+  Touch(TouchPhase::ENDED, {300, 160});
+  Step(1);
+  EXPECT_FLOAT_EQ(labelY(), 124.0f);
+
+  Touch(TouchPhase::BEGAN, {300, 160});
+  Step(1);
+  face.Object().SetActive(false);
+  face.Object().SetActive(true);
+  EXPECT_FLOAT_EQ(labelY(), 124.0f);
 }
 
 }  // namespace
