@@ -29,6 +29,8 @@ struct CelebrationLayout {
   static constexpr glm::vec3 BACKGROUND_VIEW_ROTATION{-70.0f, 0.0f, 0.0f};
   static constexpr glm::vec3 BACKGROUND_VIEW_POSITION{0.0f, TableLayout::TOP_ROW_Y - 10.0f, -8.0f};
   static constexpr float FIGURE_DISTANCE = 22.0f;
+  // Up the screen from the line of sight, clear of the foundations' row below the figures.
+  static constexpr float FIGURE_LIFT = 1.3f;
 
   // The star: five points around its centre, with its edges and inner ring laid in cards.
   static constexpr float STAR_OUTER_RADIUS = 4.6f;

@@ -13,8 +13,10 @@ engine::SceneObject& MakeFigureRoot(engine::Scene& scene, const char* name) {
   engine::SceneObject& root = scene.CreateObject(name);
   const glm::quat view = engine::QuatFromEuler(CelebrationLayout::BACKGROUND_VIEW_ROTATION);
   const glm::vec3 ahead = view * glm::vec3(0.0f, 0.0f, 1.0f);
+  const glm::vec3 up = view * glm::vec3(0.0f, 1.0f, 0.0f);
   root.GetTransform().SetPosition(CelebrationLayout::BACKGROUND_VIEW_POSITION +
-                                  ahead * CelebrationLayout::FIGURE_DISTANCE);
+                                  ahead * CelebrationLayout::FIGURE_DISTANCE +
+                                  up * CelebrationLayout::FIGURE_LIFT);
   root.GetTransform().SetRotation(view);
   return root;
 }

@@ -40,8 +40,11 @@ void main() {
 )";
 
 // The burn front advances through the noise as _Progress falls: texels whose noise lies above the front are
-// gone, those just below it glow from yellow-white to deep orange, the rest keep their colour. Scaling the
-// front by (1 + EDGE) lets _Progress = 1 leave every texel untouched and _Progress = 0 remove every one.
+// gone; just behind the front a thin rim glows ember-orange, hottest (yellow-orange) right at the edge;
+// behind the rim the face is scorched brown, fading back to its own colour. The fractal noise bunches round
+// 0.5, so it is spread over the whole range: the front then eats the face steadily over the whole dissolve
+// instead of all at once in the middle of it. Scaling the front by (1 + REACH) lets _Progress = 1 leave every
+// texel untouched and _Progress = 0 remove every one.
 constexpr const char* DISSOLVE_FRAGMENT = R"(#version 330 core
 uniform sampler2D u_texture;
 uniform sampler2D u_mask;
@@ -50,8 +53,13 @@ uniform float _Progress;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 fragColor;
-const float EDGE = 0.12;
-const float FRONT_SOFTNESS = 0.015;
+const float GLOW = 0.045;
+const float SCORCH = 0.17;
+const float REACH = SCORCH + 0.02;
+const float FRONT_SOFTNESS = 0.01;
+const vec3 EMBER_DEEP = vec3(0.92, 0.30, 0.04);
+const vec3 EMBER_HOT = vec3(1.0, 0.66, 0.22);
+const vec3 CHAR = vec3(0.20, 0.09, 0.03);
 float hash(vec2 p) {
   p = fract(p * vec2(123.34, 456.21));
   p += dot(p, p + 45.32);
@@ -75,13 +83,16 @@ float fractalNoise(vec2 p) {
   return sum / 0.9375;
 }
 void main() {
-  float noise = u_hasMask ? texture(u_mask, v_uv).r : fractalNoise(v_uv * 6.0);
-  float remaining = _Progress * (1.0 + EDGE) - noise;
+  float noise = u_hasMask ? texture(u_mask, v_uv).r
+                          : clamp((fractalNoise(v_uv * vec2(4.0, 5.6)) - 0.5) * 2.6 + 0.5, 0.0, 1.0);
+  float remaining = _Progress * (1.0 + REACH) - noise;
   if (remaining <= 0.0) discard;
   vec4 base = texture(u_texture, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);
-  float burn = 1.0 - smoothstep(0.0, EDGE, remaining);
-  vec3 glow = mix(vec3(1.0, 0.9, 0.45), vec3(0.95, 0.3, 0.02), burn);
-  vec4 burnt = vec4(mix(base.rgb, glow * base.a, burn), base.a);
+  float scorch = 1.0 - smoothstep(GLOW, SCORCH, remaining);
+  vec3 scorched = mix(base.rgb, CHAR * base.a, scorch * scorch * 0.8);
+  float heat = 1.0 - smoothstep(0.0, GLOW, remaining);
+  vec3 ember = mix(EMBER_DEEP, EMBER_HOT, heat * heat) * base.a;
+  vec4 burnt = vec4(mix(scorched, ember, smoothstep(0.0, 0.6, heat)), base.a);
   fragColor = burnt * smoothstep(0.0, FRONT_SOFTNESS, remaining);
 }
 )";

@@ -149,7 +149,7 @@ TEST_F(EndGameCelebrationsTest, EachCelebrationPlaysOverAWonTableInAWindow) {
     EndGame().StartRandomEndGameAnimation(*app_.Table().deck, *app_.Table().tableSpots);
     const double started = engine::Time::SinceStart();
     for (const auto& [seconds, label] :
-         {std::pair{0.5, "0.5s"}, std::pair{2.0, "2s"}, std::pair{5.0, "5s"}}) {
+         {std::pair{0.5, "0.5s"}, std::pair{1.2, "1.2s"}, std::pair{2.0, "2s"}, std::pair{5.0, "5s"}}) {
       RunUntil(started, seconds);
       e2e::SaveScreenshot(app_, std::string("endgame_") + celebration.name + "_" + label + ".png");
     }
