@@ -4,14 +4,21 @@
 
 #include "engine/input/Input.h"
 #include "game/input/IInputGates.h"
+#include "game/input/InputChecker.h"
 #include "game/resources/SFXRepository.h"
+#include "game/screens/popups/PopupHandler.h"
 #include "game/table/GameHandler.h"
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
 
 void DesktopMatchKeys::OnFrame() {
-  if (!gameHandler->IsReadyForPlayerAction()) return;
   const engine::Input& input = engine::Input::Current();
+  if (popupHandler != nullptr && popupHandler->IsPopupVisible()) {
+    // Until the game screen takes the back key, the match closes its own popups with it.
+    if (input.BackPressed() && game::InputChecker::Shared().IsUIInputAvailable()) popupHandler->HidePopup();
+    return;
+  }
+  if (!gameHandler->IsReadyForPlayerAction()) return;
   if (input.KeyDown(SDLK_t)) {
     UseTip();
   } else if (input.KeyDown(SDLK_w)) {

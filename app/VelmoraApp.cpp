@@ -1,10 +1,12 @@
 #include "app/VelmoraApp.h"
 
+#include "app/DebugFormKey.h"
 #include "app/DesktopMatchKeys.h"
 #include "app/DesktopShortcuts.h"
 #include "app/DevelopmentStyleKeys.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/BuildKind.h"
+#include "game/localization/GameStringsLoader.h"
 #include "game/settings/ConfigurationHandler.h"
 #include "game/settings/SharedState.h"
 #include "scene/BuildLocalization.h"
@@ -12,6 +14,7 @@
 #include "scene/BuildTable.h"
 #include "scene/CameraRig.h"
 #include "scene/TableBackdrop.h"
+#include "scene/popups/BuildPopups.h"
 #include "scene/resources/BuildResources.h"
 
 VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(options) {
@@ -29,10 +32,16 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   table_.configurationHandler->animatedSkybox = camera.skyboxAnimation;
   // Until the main screen exists the table opens straight into play: the stored match, or a new deal.
   gameHandler_ = &scene::BuildMatch(scene, table_, camera.cameraAnimation, resources.songRepository);
-  scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>().gameHandler = gameHandler_;
+  popups_ = scene::BuildPopups(scene, game::GameStringsLoader::GetGameStrings());
+  auto& matchKeys = scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>();
+  matchKeys.gameHandler = gameHandler_;
+  matchKeys.popupHandler = popups_.handler;
   if (engine::BuildKind::IsDevelopment()) {
     auto& styleKeys = scene.CreateObject("Development Style Keys").AddComponent<DevelopmentStyleKeys>();
     styleKeys.configurationHandler = table_.configurationHandler;
     styleKeys.gameHandler = gameHandler_;
+    auto& debugForm = scene.CreateObject("Debug Form Key").AddComponent<DebugFormKey>();
+    debugForm.gameHandler = gameHandler_;
+    debugForm.popupHandler = popups_.handler;
   }
 }

@@ -134,6 +134,8 @@ void Input::InjectTouch(int fingerId, glm::vec2 screenPoint, TouchPhase phase) {
 
 bool Input::BackPressed() const { return KeyDown(SDLK_ESCAPE) || KeyDown(SDLK_AC_BACK); }
 
+bool Input::AcceptPressed() const { return KeyDown(SDLK_RETURN) || KeyDown(SDLK_KP_ENTER); }
+
 void Input::SetScreen(glm::ivec2 windowSize, glm::ivec2 drawableSize, float reportedDpi) {
   screen_.SetSizes(windowSize, drawableSize);
   screen_.SetDpi(reportedDpi);

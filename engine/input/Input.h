@@ -59,6 +59,8 @@ class Input {
   bool CtrlHeld() const { return (keyboard_.Modifiers() & KMOD_CTRL) != 0; }
   // Escape on the desktop, the system back key on a phone.
   bool BackPressed() const;
+  // Return or the keypad's Enter: the default button of what is on top.
+  bool AcceptPressed() const;
 
   // Text typed or pasted this frame, in order, one entry per report.
   const std::vector<std::string>& TypedText() const { return typedText_; }

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "game/input/InputChecker.h"
 #include "game/screens/popups/AbandonGamePopup.h"
 #include "game/screens/popups/AutoCompletePopup.h"
 #include "game/screens/popups/DebugModePopup.h"
@@ -129,5 +131,16 @@ void PopupHandler::OnPopupBackgroundClick() {
 }
 
 bool PopupHandler::IsPopupVisible() const { return currentPopup != nullptr && currentPopup->IsVisible(); }
+
+void PopupHandler::PressDefaultButton() {
+  const std::shared_ptr<BasePopup> popup = currentPopup;
+  if (popup == nullptr || !popup->IsVisible() || popup == loading_.lock()) return;
+  popup->OnPopupConfirm();
+}
+
+void PopupHandler::OnFrame() {
+  if (!IsPopupVisible() || !engine::Input::Current().AcceptPressed()) return;
+  if (InputChecker::Shared().IsUIInputAvailable()) PressDefaultButton();
+}
 
 }  // namespace game

@@ -54,6 +54,13 @@ class PopupHandler : public engine::Component {
   void HidePopup();
   void OnPopupBackgroundClick();
   bool IsPopupVisible() const;
+  // Enter's press: the positive button of the popup on top, as a tap on it would. The loading notice has
+  // none.
+  void PressDefaultButton();
+
+ protected:
+  // Enter reaches the popup on top before anything under it, through the user-interface gate.
+  void OnFrame() override;
 
  private:
   template <class Popup, class... Extra>
