@@ -56,15 +56,19 @@ int Brightness(const Rgb& colour) { return colour.r + colour.g + colour.b; }
 // the table dimmed around the panel, brass on the positive button.
 class PopupLayoutsWindowTest : public ::testing::Test {
  protected:
-  PopupLayoutsWindowTest() : app_(scenario::WindowOptions(folder_.Path() / "preferences.db")) {
-    english_ = game::GameStringsLoader::Load(engine::SystemLanguage::ENGLISH);
-    strings_ = english_;
-    popups_ = scene::BuildPopups(app_.GetRuntime().GetScene(), strings_);
+  PopupLayoutsWindowTest()
+      : app_(scenario::WindowOptions(folder_.Path() / "preferences.db")), popups_(app_.Popups()) {
+    // The app's own popups, reading the texts this test hands them.
+    popups_.handler->gameStrings = &strings_;
   }
 
   void UseStrings(const game::GameStrings& strings) {
     strings_ = strings;
     scene::WritePopupFormTexts(popups_, strings_);
+  }
+
+  static game::GameStrings Of(engine::SystemLanguage language) {
+    return game::GameStringsLoader::Load(language);
   }
 
   void Resize(glm::ivec2 size) {
@@ -139,21 +143,24 @@ class PopupLayoutsWindowTest : public ::testing::Test {
 
   engine::TemporaryFolder folder_;
   // The popups read these for as long as the app's scene lives.
-  game::GameStrings english_;
   game::GameStrings strings_;
   VelmoraApp app_;
   scene::PopupHandles popups_;
 };
 
-TEST_F(PopupLayoutsWindowTest, EveryLayoutInEnglishAndWithLongTextsAtThreeWindowSizes) {
+TEST_F(PopupLayoutsWindowTest, EveryLayoutInEnglishGermanRussianAndWithLongTextsAtThreeWindowSizes) {
   e2e::WaitUntilAtRest(app_);
   const std::vector<std::pair<std::string, glm::ivec2>> shapes{
       {"1080x2220", {1080, 2220}}, {"1536x2048", {1536, 2048}}, {"1920x1080", {1920, 1080}}};
   for (const auto& [shape, size] : shapes) {
     SCOPED_TRACE(shape);
     Resize(size);
-    UseStrings(english_);
-    ShowEachLayout(shape, "english");
+    for (const auto& [language, name] : {std::pair{engine::SystemLanguage::ENGLISH, "english"},
+                                         std::pair{engine::SystemLanguage::GERMAN, "german"},
+                                         std::pair{engine::SystemLanguage::RUSSIAN, "russian"}}) {
+      UseStrings(Of(language));
+      ShowEachLayout(shape, name);
+    }
     UseStrings(game::testing::LongStrings(false));
     ShowEachLayout(shape, "long");
   }
