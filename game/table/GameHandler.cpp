@@ -503,7 +503,11 @@ engine::Routine GameHandler::OnMatchEnd() {
 }
 
 void GameHandler::ShowEndOfMatch(const MatchResults& results, int totalScore, bool isNewRecord) {
-  if (gameScreenEvents == nullptr) return;
+  if (gameScreenEvents == nullptr) {
+    // With no game screen to hand over to, the table celebrates at once.
+    if (endGameAnimation != nullptr) endGameAnimation->StartRandomEndGameAnimation(*deck, *tableSpots);
+    return;
+  }
   gameScreenEvents->OnEndGame(
       [this, results] {
         if (endGameScreenEvents != nullptr) endGameScreenEvents->LoadResults(results);
