@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/assetgen/art/MainScreenSpriteCatalog.h"
 #include "tools/assetgen/art/UiControlPainter.h"
 #include "tools/assetgen/art/UiIconPainter.h"
 
@@ -49,6 +50,8 @@ void UiSpriteCatalog::Add(std::vector<SpriteJob>& jobs) {
       {"icon_back", Icons::PaintBack},
   };
   for (const auto& icon : icons) jobs.push_back(Job(icon.name, Icons::SIZE, Icons::SIZE, icon.paint));
+
+  MainScreenSpriteCatalog::Add(jobs);
 }
 
 }  // namespace assetgen

@@ -6,7 +6,7 @@
 
 namespace assetgen {
 
-// The interface's sprites under "Sprites/UI/": the control pictures and the icons.
+// The interface's sprites under "Sprites/UI/": the control pictures, the icons, and the main screen's art.
 class UiSpriteCatalog {
  public:
   static void Add(std::vector<SpriteJob>& jobs);
