@@ -8,7 +8,7 @@ namespace assetgen {
 
 namespace {
 
-const Color GLOW = Color::FromHex(0xF2C862);
+const Color GLOW = Color::FromHex(0xFFD36E);
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void HudAccentPainter::PaintScoreGlow(cairo_t* cr) {
   for (int i = 0; i <= STOPS; ++i) {
     const double t = static_cast<double>(i) / STOPS;
     const double fade = 1.0 - t * t * (3 - 2 * t);
-    GLOW.WithAlpha(0.6 * fade * fade).AddStop(glow, t);
+    GLOW.WithAlpha(0.7 * fade * fade).AddStop(glow, t);
   }
   cairo_set_source(cr, glow);
   cairo_pattern_destroy(glow);

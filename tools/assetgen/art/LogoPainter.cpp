@@ -20,16 +20,16 @@ constexpr double NAME_BASELINE = 180;
 constexpr double NAME_TRACKING = 0.05;
 constexpr double NAME_EDGE = 3;
 
-constexpr double RULE_Y = 236;
+constexpr double RULE_Y = 238;
 constexpr double RULE_HALF_LENGTH = 380;
 constexpr double RULE_THICKNESS = 5;
 
-constexpr double CHIP_RADIUS = 24;
-constexpr double CHIP_PITCH = 64;
-constexpr double SUIT_HEIGHT = 26;
+constexpr double CHIP_RADIUS = 27;
+constexpr double CHIP_PITCH = 70;
+constexpr double SUIT_HEIGHT = 30;
 
-constexpr double WORD_CAP_HEIGHT = 60;
-constexpr double WORD_BASELINE = 350;
+constexpr double WORD_CAP_HEIGHT = 64;
+constexpr double WORD_BASELINE = 358;
 constexpr double WORD_TRACKING = 0.22;
 constexpr double WORD_MAX_WIDTH = 2 * RULE_HALF_LENGTH - 40;
 constexpr double WORD_EDGE = 2.5;

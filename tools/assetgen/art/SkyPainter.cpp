@@ -31,7 +31,7 @@ void SkyPainter::PaintSky(cairo_t* cr) {
   constexpr int STOPS = 8;
   for (int i = 0; i <= STOPS; ++i) {
     const double t = static_cast<double>(i) / STOPS;  // 0 at the top
-    const double grey = 1.0 - 0.34 * std::pow(1.0 - t, 1.6);
+    const double grey = 1.0 - 0.28 * std::pow(1.0 - t, 1.6);
     Color{grey, grey, grey, 1}.AddStop(sky, t);
   }
   cairo_set_source(cr, sky);
