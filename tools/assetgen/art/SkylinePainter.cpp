@@ -18,11 +18,12 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 constexpr std::uint64_t LIGHTS_SEED = 0x11647ull;
+constexpr double BLIND_SHARE = 0.18;
 
 // From the farthest row to the nearest: the far row takes the sky's haze, the front row is nearly ink.
-constexpr Color ROW_TOPS[SkylineLayout::ROW_COUNT] = {Color::FromHex(0x5B6C8C), Color::FromHex(0x3A4763),
+constexpr Color ROW_TOPS[SkylineLayout::ROW_COUNT] = {Color::FromHex(0x51607E), Color::FromHex(0x374460),
                                                       Color::FromHex(0x232C40)};
-constexpr Color ROW_GROUNDS[SkylineLayout::ROW_COUNT] = {Color::FromHex(0x6E7E9C), Color::FromHex(0x323E58),
+constexpr Color ROW_GROUNDS[SkylineLayout::ROW_COUNT] = {Color::FromHex(0x64738F), Color::FromHex(0x323E58),
                                                          Color::FromHex(0x1A2132)};
 // The highest a roof reaches, where each row's shading starts.
 constexpr double ROW_SHADE_TOP = 120;
@@ -280,6 +281,13 @@ void SkylinePainter::PaintWindows(cairo_t* cr) {
     cairo_pattern_destroy(lamp);
     cairo_rectangle(cr, pane.x, pane.y, pane.width, pane.height);
     cairo_fill(cr);
+    // Some rooms have the blind half down: the same light, dimmed, over the top of the pane.
+    if (random.NextUnit() < BLIND_SHARE) {
+      cairo_rectangle(cr, pane.x, pane.y, pane.width,
+                      static_cast<int>(pane.height * random.Between(0.3, 0.6)));
+      light.MixedWith(LIGHT_AMBER, 0.6).MixedWith(Color::FromHex(0x6A4A20), 0.35).Use(cr);
+      cairo_fill(cr);
+    }
   }
 }
 
