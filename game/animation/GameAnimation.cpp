@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/animation/AnimationOrientation.h"
@@ -16,6 +17,7 @@
 #include "game/animation/StockAnimation.h"
 #include "game/animation/TipAnimation.h"
 #include "game/animation/WasteAnimation.h"
+#include "game/resources/AnimationRepository.h"
 #include "game/resources/SFXRepository.h"
 #include "game/table/Card.h"
 #include "game/table/Stock.h"
@@ -53,6 +55,10 @@ void GameAnimation::RevealCard(Card& card, std::function<void()> onComplete) {
 
 void GameAnimation::HideCard(Card& card, float delay, std::function<void()> onComplete) {
   FlipCardAnimation().HideCard(card, delay, std::move(onComplete), nullptr, AnimationOrientation::RIGHT);
+}
+
+void GameAnimation::ShowCardGlint(const glm::vec3& position) {
+  AnimationRepository::GetAnimatedCardGlintLayer()->SetPosition(position);
 }
 
 void GameAnimation::ShowTableSpotSelector(const glm::vec3& position) {

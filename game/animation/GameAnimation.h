@@ -39,6 +39,10 @@ class GameAnimation : public engine::Component {
   // Face down, silently.
   void HideCard(Card& card, float delay, std::function<void()> onComplete);
 
+  // A streak of light sweeps once over the card lying at `position`; the glint goes back to its pool by
+  // itself when the sweep ends.
+  void ShowCardGlint(const glm::vec3& position);
+
   void ShowTableSpotSelector(const glm::vec3& position);
   void HideTableSpotSelector();
   void ShowCoachMarkBackground(std::function<void()> onComplete);

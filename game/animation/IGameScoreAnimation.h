@@ -4,14 +4,13 @@
 
 namespace game {
 
-// The points of a score change flying to the score counter, and the glint of a card reaching a foundation.
+// The points of a score change flying to the score counter.
 class IGameScoreAnimation {
  public:
   virtual ~IGameScoreAnimation() = default;
 
   // position is a screen point, or the world position of a tool icon for the aids' costs.
   virtual void StartAnimation(const glm::vec3& position, int lastScore, int currentScore) = 0;
-  virtual void ShowCardGlint(const glm::vec3& cardPosition) = 0;
   virtual void Clear() = 0;
 };
 

@@ -436,7 +436,7 @@ void GameHandler::OnScoreUpdate(int lastScore, int currentScore, GameScoringType
   glm::vec3 start{0.0f};
   switch (gameScoringType) {
     case GameScoringType::MOVE_CARD_TO_FOUNDATION:
-      gameScoreAnimation->ShowCardGlint(origin);
+      gameAnimation->ShowCardGlint(origin);
       start = ScreenPointOf(origin);
       break;
     // An aid's cost flies from its button; the icons are already where the score counter lives.

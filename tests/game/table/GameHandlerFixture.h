@@ -67,7 +67,6 @@ class MatchScreens : public IGameScreenView,
   void StartAnimation(const glm::vec3& position, int lastScore, int currentScore) override {
     scoreAnimations.push_back({position, lastScore, currentScore});
   }
-  void ShowCardGlint(const glm::vec3& cardPosition) override { glints.push_back(cardPosition); }
   void Clear() override { scoreAnimations.clear(); }
 
   void DisableUIInput() override { uiInput = false; }
@@ -91,7 +90,6 @@ class MatchScreens : public IGameScreenView,
   bool newRecordMarkShown = false;
   std::vector<int> countedScores;
   std::vector<ScoreAnimation> scoreAnimations;
-  std::vector<glm::vec3> glints;
   bool uiInput = true;
   bool cardInput = true;
 };
