@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <sqlite3.h>
 
@@ -16,10 +17,16 @@ class SqliteError : public std::runtime_error {
   int Code() const { return code_; }
   bool IsDamage() const {
     const int primary = code_ & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    // A header naming a schema format that no SQLite writes comes back as a plain error with this message;
+    // the file is as unreadable as one with a broken page, and left in place it would keep every later run
+    // from saving anything.
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+           (primary == SQLITE_ERROR && std::string_view(what()) == UNSUPPORTED_FORMAT);
   }
 
  private:
+  static constexpr std::string_view UNSUPPORTED_FORMAT = "unsupported file format";
+
   int code_;
 };
 

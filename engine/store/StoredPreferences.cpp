@@ -36,7 +36,9 @@ void StoredPreferences::CheckIntegrity(const SqliteDatabase& database) {
   // A row that breaks the table's CHECK holds two values or none: it is set aside alone like any other
   // row the game never writes, so it must not fail the check of the whole file.
   SqliteStatement(database.Handle(), "PRAGMA ignore_check_constraints = ON").Run();
-  SqliteStatement check(database.Handle(), "PRAGMA quick_check");
+  // The full check, not the quick one: the quick one leaves an index unchecked against its table, and a file
+  // whose index has lost a row reads as whole but fails every write, so nothing would ever be saved again.
+  SqliteStatement check(database.Handle(), "PRAGMA integrity_check");
   const bool answered = check.Step();
   const std::string verdict = answered ? check.ColumnText(0) : std::string();
   check.Reset();

@@ -40,6 +40,15 @@ std::string TruncatedStore(const std::filesystem::path& file) {
   return bytes.substr(0, bytes.size() / 2);
 }
 
+// A whole store file whose header names a schema format that SQLite does not know.
+std::string UnknownSchemaFormat(const std::filesystem::path& file) {
+  { PreferenceStore(file).SetString("key0", "x"); }
+  std::string bytes = TemporaryFolder::ReadFile(file);
+  std::filesystem::remove(file);
+  bytes[47] = 5;  // the last byte of the big-endian schema format number, which goes up to 4
+  return bytes;
+}
+
 struct DamagedCase {
   const char* name;
   std::function<std::string(const std::filesystem::path& scratch)> makeBytes;
@@ -49,6 +58,7 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
   const std::vector<DamagedCase> cases = {
       {"garbage", [](const auto&) { return std::string(3000, '#') + "not a database"; }},
       {"truncated", TruncatedStore},
+      {"a header with an unknown schema format", UnknownSchemaFormat},
       {"wrong columns",
        [](const auto& scratch) {
          return DatabaseWith(scratch, {"CREATE TABLE preferences (name TEXT, value TEXT)",
