@@ -44,7 +44,10 @@ std::optional<std::vector<unsigned char>> ReadWholeFile(const std::filesystem::p
 AudioClip::AudioClip(std::string name, std::vector<unsigned char> bytes, double lengthSeconds)
     : name_(std::move(name)), bytes_(std::move(bytes)), lengthSeconds_(lengthSeconds) {}
 
-AudioClip::~AudioClip() { FreeChunk(); }
+AudioClip::~AudioClip() {
+  FreeMusic();
+  FreeChunk();
+}
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
   const std::filesystem::path file = Resources::Find(resourcePath, {".ogg", ".wav"});
@@ -106,13 +109,38 @@ Mix_Chunk* AudioClip::MixerChunk(long deviceSerial) {
   if (decodeFailed_ || bytes_.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
   chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
   if (chunk_ == nullptr) {
-    // One line per clip: a sound that cannot be decoded stays silent rather than failing at every play.
-    decodeFailed_ = true;
-    Log::Warning("The sound \"" + name_ + "\" cannot be decoded: " + Mix_GetError());
+    WarnUndecodable();
     return nullptr;
   }
   chunkDeviceSerial_ = deviceSerial;
   return chunk_;
+}
+
+Mix_Music* AudioClip::MixerMusic(long deviceSerial) {
+  if (music_ != nullptr && musicDeviceSerial_ == deviceSerial) return music_;
+  FreeMusic();
+  if (decodeFailed_ || bytes_.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+  // The stream reads the clip's own bytes while it plays; they live as long as the clip, which frees the
+  // stream (halting it) before them.
+  music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+  if (music_ == nullptr) {
+    WarnUndecodable();
+    return nullptr;
+  }
+  musicDeviceSerial_ = deviceSerial;
+  return music_;
+}
+
+void AudioClip::WarnUndecodable() {
+  // One line per clip: a sound that cannot be decoded stays silent rather than failing at every play.
+  decodeFailed_ = true;
+  Log::Warning("The sound \"" + name_ + "\" cannot be decoded: " + Mix_GetError());
+}
+
+void AudioClip::FreeMusic() {
+  if (music_ != nullptr) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicDeviceSerial_ = 0;
 }
 
 void AudioClip::FreeChunk() {

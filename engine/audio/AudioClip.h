@@ -9,10 +9,13 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
-// A sound: its encoded bytes, its length and, once a device plays it, the decoded samples. Clips from disk
+// A sound: its encoded bytes, its length and, once a device plays it, either the decoded samples (an effect,
+// short and started often) or a stream over the encoded bytes (a song, decoded bit by bit as it plays, so a
+// song of minutes never lies decoded in memory nor costs its whole decoding when it starts). Clips from disk
 // are shared per file, so sixteen sources of one effect hold one copy.
 class AudioClip {
  public:
@@ -36,6 +39,9 @@ class AudioClip {
 
   // The samples decoded for the device with this serial, made on first use; null if they cannot be decoded.
   Mix_Chunk* MixerChunk(long deviceSerial);
+  // The stream over the encoded bytes for the device with this serial, made on first use; null if the bytes
+  // cannot be streamed.
+  Mix_Music* MixerMusic(long deviceSerial);
 
  private:
   AudioClip(std::string name, std::vector<unsigned char> bytes, double lengthSeconds);
@@ -43,12 +49,16 @@ class AudioClip {
   static std::shared_ptr<AudioClip> FromBytes(std::string name, std::vector<unsigned char> bytes,
                                               const std::string& origin);
   void FreeChunk();
+  void FreeMusic();
+  void WarnUndecodable();
 
   std::string name_;
   std::vector<unsigned char> bytes_;
   double lengthSeconds_;
   Mix_Chunk* chunk_ = nullptr;
   long chunkDeviceSerial_ = 0;
+  Mix_Music* music_ = nullptr;
+  long musicDeviceSerial_ = 0;
   bool decodeFailed_ = false;
 };
 

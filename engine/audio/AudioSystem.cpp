@@ -42,9 +42,13 @@ bool AudioSystem::OnDevice(const AudioVoice& voice) const { return device_ && vo
 
 AudioVoice AudioSystem::PlayVoice(AudioClip& clip, float volume, bool loop, bool music) {
   AudioVoice voice{serial_, -1, nextTicket_++, music};
-  if (device_) {
+  if (device_ && music) {
+    if (Mix_Music* stream = clip.MixerMusic(device_->Serial())) {
+      voice.channel = device_->PlayMusic(*stream, volume, loop, voice.ticket);
+    }
+  } else if (device_) {
     if (Mix_Chunk* chunk = clip.MixerChunk(device_->Serial())) {
-      voice.channel = device_->Play(*chunk, volume, loop, music, voice.ticket);
+      voice.channel = device_->Play(*chunk, volume, loop, voice.ticket);
     }
   }
   if (music) musicTicket_ = voice.ticket;

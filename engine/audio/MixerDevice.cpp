@@ -48,6 +48,7 @@ MixerDevice::MixerDevice() : serial_(NextDeviceSerial()) {
 }
 
 MixerDevice::~MixerDevice() {
+  Mix_HaltMusic();
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -68,8 +69,8 @@ int MixerDevice::FreeEffectChannel() const {
   return oldest;
 }
 
-int MixerDevice::Play(Mix_Chunk& chunk, float volume, bool loop, bool music, std::uint64_t ticket) {
-  const int channel = music ? MUSIC_CHANNEL : FreeEffectChannel();
+int MixerDevice::Play(Mix_Chunk& chunk, float volume, bool loop, std::uint64_t ticket) {
+  const int channel = FreeEffectChannel();
   Mix_HaltChannel(channel);
   channelTickets_[static_cast<std::size_t>(channel)] = 0;
   // The volume goes on before the sound, so its first buffer is not mixed at the channel's old level.
@@ -79,26 +80,55 @@ int MixerDevice::Play(Mix_Chunk& chunk, float volume, bool loop, bool music, std
   return channel;
 }
 
+int MixerDevice::PlayMusic(Mix_Music& music, float volume, bool loop, std::uint64_t ticket) {
+  Mix_HaltMusic();
+  channelTickets_[MUSIC_CHANNEL] = 0;
+  Mix_VolumeMusic(MixerVolume(volume));
+  // The mixer plays a song once for 0 or 1 loops, and endlessly for -1.
+  if (Mix_PlayMusic(&music, loop ? -1 : 1) != 0) return -1;
+  channelTickets_[MUSIC_CHANNEL] = ticket;
+  return MUSIC_CHANNEL;
+}
+
 bool MixerDevice::Owns(const AudioVoice& voice) const {
   return voice.channel >= 0 && static_cast<std::size_t>(voice.channel) < channelTickets_.size() &&
          channelTickets_[static_cast<std::size_t>(voice.channel)] == voice.ticket;
 }
 
 void MixerDevice::SetVolume(const AudioVoice& voice, float volume) {
-  if (Owns(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+  if (!Owns(voice)) return;
+  if (voice.channel == MUSIC_CHANNEL) {
+    Mix_VolumeMusic(MixerVolume(volume));
+  } else {
+    Mix_Volume(voice.channel, MixerVolume(volume));
+  }
 }
 
 void MixerDevice::Pause(const AudioVoice& voice) {
-  if (Owns(voice)) Mix_Pause(voice.channel);
+  if (!Owns(voice)) return;
+  if (voice.channel == MUSIC_CHANNEL) {
+    Mix_PauseMusic();
+  } else {
+    Mix_Pause(voice.channel);
+  }
 }
 
 void MixerDevice::Resume(const AudioVoice& voice) {
-  if (Owns(voice)) Mix_Resume(voice.channel);
+  if (!Owns(voice)) return;
+  if (voice.channel == MUSIC_CHANNEL) {
+    Mix_ResumeMusic();
+  } else {
+    Mix_Resume(voice.channel);
+  }
 }
 
 void MixerDevice::Halt(const AudioVoice& voice) {
   if (!Owns(voice)) return;
-  Mix_HaltChannel(voice.channel);
+  if (voice.channel == MUSIC_CHANNEL) {
+    Mix_HaltMusic();
+  } else {
+    Mix_HaltChannel(voice.channel);
+  }
   channelTickets_[static_cast<std::size_t>(voice.channel)] = 0;
 }
 

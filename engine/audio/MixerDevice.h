@@ -8,11 +8,13 @@
 #include "engine/audio/AudioVoice.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
-// The open sound device: one channel kept for music and a pool of channels for effects that overlap. Every
-// sound is placed on a channel chosen here, so effects can never take the music channel.
+// The open sound device: the mixer's music stream for the one song at a time, and a pool of channels for
+// effects that overlap. Every effect is placed on a channel chosen here; the song's voice carries the music
+// channel's number, which no effect is ever given.
 // Only one can be open in the process, because the mixer underneath is process-wide.
 class MixerDevice {
  public:
@@ -31,7 +33,9 @@ class MixerDevice {
 
   // The channel the sound started on under `ticket`, or -1 when it could not start. When every effect
   // channel is busy the oldest effect gives way.
-  int Play(Mix_Chunk& chunk, float volume, bool loop, bool music, std::uint64_t ticket);
+  int Play(Mix_Chunk& chunk, float volume, bool loop, std::uint64_t ticket);
+  // The song streamed under `ticket`, ending the one before; MUSIC_CHANNEL, or -1 when it could not start.
+  int PlayMusic(Mix_Music& music, float volume, bool loop, std::uint64_t ticket);
   bool Owns(const AudioVoice& voice) const;
   void SetVolume(const AudioVoice& voice, float volume);
   void Pause(const AudioVoice& voice);

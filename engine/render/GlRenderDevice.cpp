@@ -95,6 +95,13 @@ std::shared_ptr<Texture> GlRenderDevice::CreateTexture(const std::string& name, 
   return std::make_shared<GlTexture>(name, pixels, mipmaps, anisotropy_);
 }
 
+void GlRenderDevice::PrepareOffThread(Image& straightPixels) const { PremultiplyInPlace(straightPixels); }
+
+std::shared_ptr<Texture> GlRenderDevice::CreateTextureWhenReady(const std::string& name, glm::ivec2 size,
+                                                                bool mipmaps, PixelsInTheMaking pixels) {
+  return std::make_shared<GlTexture>(name, size, mipmaps, anisotropy_, std::move(pixels));
+}
+
 void GlRenderDevice::UpdateTexture(Texture& texture, const Image& pixels) {
   RequireSameSize(texture, pixels);
   auto* gl = dynamic_cast<GlTexture*>(&texture);

@@ -1,7 +1,10 @@
 #include "engine/render/HeadlessRenderDevice.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/HeadlessTexture.h"
 
 namespace engine {
@@ -13,6 +16,21 @@ std::shared_ptr<Texture> HeadlessRenderDevice::CreateTexture(const std::string& 
   RequireWellFormed(pixels, name);
   ++texturesCreated_;
   return std::make_shared<HeadlessTexture>(name, pixels, mipmaps);
+}
+
+std::shared_ptr<Texture> HeadlessRenderDevice::CreateTextureWhenReady(const std::string& name,
+                                                                      glm::ivec2 size, bool mipmaps,
+                                                                      PixelsInTheMaking pixels) {
+  // Tests look at what a loaded sprite holds right after loading it: the pixels are waited for now.
+  const DecodedPixels& decoded = pixels.get();
+  ++texturesCreated_;
+  if (decoded.pixels && decoded.pixels->width == size.x && decoded.pixels->height == size.y)
+    return std::make_shared<HeadlessTexture>(name, *decoded.pixels, mipmaps);
+  Log::Warning("The texture \"" + name + "\" is left transparent: " +
+               (decoded.pixels ? std::string("its pixels are not of the size announced") : decoded.failure));
+  const std::size_t bytes = static_cast<std::size_t>(std::max(size.x, 1)) * std::max(size.y, 1) * 4;
+  return std::make_shared<HeadlessTexture>(
+      name, Image{std::max(size.x, 1), std::max(size.y, 1), std::vector<std::uint8_t>(bytes, 0)}, mipmaps);
 }
 
 void HeadlessRenderDevice::UpdateTexture(Texture& texture, const Image& pixels) {

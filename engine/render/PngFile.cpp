@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
 
 namespace engine {
 
@@ -22,26 +23,9 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 }  // namespace
 
 std::optional<Image> LoadPng(const std::filesystem::path& file) {
-  SurfacePointer loaded(IMG_Load(file.string().c_str()));
-  if (loaded == nullptr) {
-    Log::Warning("Cannot read the image " + file.string() + ": " + IMG_GetError());
-    return std::nullopt;
-  }
-  // Whatever the file holds (palette, grey, RGB), the program works in straight RGBA bytes.
-  SurfacePointer rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (rgba == nullptr) {
-    Log::Warning("Cannot convert the image " + file.string() + ": " + SDL_GetError());
-    return std::nullopt;
-  }
-  Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-  SDL_LockSurface(rgba.get());
-  const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
-                pixels + static_cast<std::size_t>(rgba->pitch) * y, row);
-  }
-  SDL_UnlockSurface(rgba.get());
+  std::string failure;
+  std::optional<Image> image = DecodeImageFile(file, failure);
+  if (!image) Log::Warning("Cannot read the image " + file.string() + ": " + failure);
   return image;
 }
 

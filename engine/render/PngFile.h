@@ -10,6 +10,7 @@
 namespace engine {
 
 // PNG files as straight RGBA images, top row first. Both log one line naming the file when they fail.
+// LoadPng reads whatever DecodeImageFile (ImageFile.h) reads, JPEG too.
 std::optional<Image> LoadPng(const std::filesystem::path& file);
 // Width and height from the file's header alone, without decoding it; nothing for a file that does not
 // start as a PNG does.

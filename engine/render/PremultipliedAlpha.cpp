@@ -16,12 +16,18 @@ std::uint8_t Unscaled(unsigned channel, unsigned alpha) {
 }
 }  // namespace
 
+void PremultiplyInPlace(Image& pixels) {
+  for (std::size_t i = 0; i + 3 < pixels.rgba.size(); i += 4) {
+    const unsigned alpha = pixels.rgba[i + 3];
+    // Opaque texels, most of most pictures, stay as they are.
+    if (alpha == 255) continue;
+    for (std::size_t c = 0; c < 3; ++c) pixels.rgba[i + c] = Scaled(pixels.rgba[i + c], alpha);
+  }
+}
+
 Image Premultiplied(const Image& straight) {
   Image result = straight;
-  for (std::size_t i = 0; i + 3 < result.rgba.size(); i += 4) {
-    const unsigned alpha = result.rgba[i + 3];
-    for (std::size_t c = 0; c < 3; ++c) result.rgba[i + c] = Scaled(result.rgba[i + c], alpha);
-  }
+  PremultiplyInPlace(result);
   return result;
 }
 

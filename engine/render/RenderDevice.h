@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,9 +95,26 @@ struct Image {
   }
 };
 
+// Pixels a worker thread is still decoding: the pixels, or the reason there are none.
+struct DecodedPixels {
+  std::optional<Image> pixels;
+  std::string failure;
+};
+using PixelsInTheMaking = std::shared_future<DecodedPixels>;
+
 class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
+
+  // What a device does to decoded pixels that needs none of its state, so that a worker thread can do it
+  // before they are handed to CreateTextureWhenReady: the GL device premultiplies them here, once, in place.
+  virtual void PrepareOffThread(Image& /*straightPixels*/) const {}
+  // A texture of `size` whose pixels (passed through PrepareOffThread) are still being made. It can be drawn
+  // at once: the first time it is, the main thread waits for the pixels if it must and uploads them; no copy
+  // is kept after that. Pixels that fail or differ from `size` leave it transparent, with one line in the
+  // log. (The headless device takes the pixels as soon as it is asked.)
+  virtual std::shared_ptr<Texture> CreateTextureWhenReady(const std::string& name, glm::ivec2 size,
+                                                          bool mipmaps, PixelsInTheMaking pixels) = 0;
 
   // Both throw std::invalid_argument for a malformed image; an update must keep the texture's size.
   virtual std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& pixels,

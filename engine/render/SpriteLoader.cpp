@@ -1,9 +1,10 @@
 #include "engine/render/SpriteLoader.h"
 
+#include <future>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/render/PngFile.h"
+#include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -24,32 +25,40 @@ bool SpriteLoader::HasCurrent() { return CurrentLoader() != nullptr; }
 
 void SpriteLoader::SetCurrent(SpriteLoader* loader) { CurrentLoader() = loader; }
 
-std::shared_ptr<Sprite> SpriteLoader::Load(std::string_view resourcePath, float pixelsPerUnit) {
-  const std::filesystem::path file = Resources::Find(resourcePath, {".png"});
-  if (file.empty()) {
-    if (FirstFailure(std::string(resourcePath))) {
-      Log::Warning("Missing sprite \"" + std::string(resourcePath) + "\" (looked for " +
-                   (Resources::DataFolder() / resourcePath).string() + ".png)");
-    }
-    return nullptr;
+SpriteLoader::SpriteLoader(RenderDevice& device)
+    : device_(device), decoders_(std::make_unique<WorkerPool>(WorkerPool::ThreadsForThisMachine())) {}
+
+SpriteLoader::~SpriteLoader() = default;
+
+std::filesystem::path SpriteLoader::FindFile(std::string_view resourcePath) {
+  const std::filesystem::path file = Resources::Find(resourcePath, {".png", ".jpg"});
+  if (file.empty() && FirstFailure(std::string(resourcePath))) {
+    Log::Warning("Missing sprite \"" + std::string(resourcePath) + "\" (looked for " +
+                 (Resources::DataFolder() / resourcePath).string() + ".png and .jpg)");
   }
-  return LoadFile(file, pixelsPerUnit);
+  return file;
+}
+
+std::optional<glm::ivec2> SpriteLoader::SizeOf(const std::filesystem::path& file) {
+  const std::optional<glm::ivec2> size = ReadImageSize(file);
+  if (!size && FirstFailure(file.lexically_normal().string()))
+    Log::Warning("Cannot read the image " + file.string() + ": it is neither a PNG nor a JPEG file");
+  return size;
+}
+
+std::shared_ptr<Sprite> SpriteLoader::Load(std::string_view resourcePath, float pixelsPerUnit) {
+  const std::filesystem::path file = FindFile(resourcePath);
+  return file.empty() ? nullptr : LoadFile(file, pixelsPerUnit);
 }
 
 std::shared_ptr<Sprite> SpriteLoader::LoadDeferred(std::string_view resourcePath, float pixelsPerUnit) {
-  const std::filesystem::path file = Resources::Find(resourcePath, {".png"});
-  const std::optional<glm::ivec2> size = file.empty() ? std::nullopt : ReadPngSize(file);
-  if (!size) {
-    if (FirstFailure(std::string(resourcePath))) {
-      Log::Warning("Missing or unreadable sprite \"" + std::string(resourcePath) + "\" (looked for " +
-                   (Resources::DataFolder() / resourcePath).string() + ".png)");
-    }
-    return nullptr;
-  }
+  const std::filesystem::path file = FindFile(resourcePath);
+  const std::optional<glm::ivec2> size = file.empty() ? std::nullopt : SizeOf(file);
+  if (!size) return nullptr;
   const std::string key = file.lexically_normal().string();
   if (auto known = sprites_.find({key, pixelsPerUnit}); known != sprites_.end()) return known->second;
-  auto sprite =
-      Sprite::Deferred(file.stem().string(), *size, pixelsPerUnit, [this, file] { return TextureFor(file); });
+  auto sprite = Sprite::Deferred(file.stem().string(), *size, pixelsPerUnit,
+                                 [this, file, size = *size] { return DecodedTextureFor(file, size); });
   sprites_.emplace(std::make_pair(key, pixelsPerUnit), sprite);
   return sprite;
 }
@@ -58,26 +67,56 @@ std::shared_ptr<Sprite> SpriteLoader::LoadFile(const std::filesystem::path& file
   const std::string key = file.lexically_normal().string();
   auto known = sprites_.find({key, pixelsPerUnit});
   if (known != sprites_.end()) return known->second;
-  std::shared_ptr<Texture> texture = TextureFor(file);
-  if (texture == nullptr) return nullptr;
-  auto sprite = std::make_shared<Sprite>(file.stem().string(), std::move(texture), pixelsPerUnit);
+  const std::optional<glm::ivec2> size = SizeOf(file);
+  if (!size) return nullptr;
+  auto sprite = std::make_shared<Sprite>(file.stem().string(), TextureFor(file, *size), pixelsPerUnit);
   sprites_.emplace(std::make_pair(key, pixelsPerUnit), sprite);
   return sprite;
 }
 
-std::shared_ptr<Texture> SpriteLoader::TextureFor(const std::filesystem::path& file) {
+std::shared_ptr<Texture> SpriteLoader::TextureFor(const std::filesystem::path& file, glm::ivec2 size) {
   const std::string key = file.lexically_normal().string();
   auto known = textures_.find(key);
   if (known != textures_.end()) return known->second;
-  if (failed_.contains(key)) return nullptr;
-  std::optional<Image> pixels = LoadPng(file);
-  if (!pixels) {
-    FirstFailure(key);
-    return nullptr;
-  }
-  std::shared_ptr<Texture> texture = device_.CreateTexture(file.stem().string(), *pixels, true);
+  std::shared_ptr<Texture> texture =
+      device_.CreateTextureWhenReady(file.stem().string(), size, true, Decode(file));
   textures_.emplace(key, texture);
   return texture;
+}
+
+std::shared_ptr<Texture> SpriteLoader::DecodedTextureFor(const std::filesystem::path& file, glm::ivec2 size) {
+  const std::string key = file.lexically_normal().string();
+  if (auto known = textures_.find(key); known != textures_.end()) return known->second;
+  if (failed_.contains(key)) return nullptr;
+  // Asked for when it is about to be drawn: the pixels are waited for here, so that a damaged file or one
+  // replaced by another size since its header was read gives no texture at all.
+  PixelsInTheMaking pixels = Decode(file);
+  const DecodedPixels& decoded = pixels.get();
+  const bool fits = decoded.pixels && decoded.pixels->width == size.x && decoded.pixels->height == size.y;
+  if (!fits) {
+    if (FirstFailure(key)) {
+      Log::Warning(
+          "The sprite \"" + file.stem().string() + "\" is not drawn: " +
+          (decoded.pixels ? std::string("its file changed size since it was listed") : decoded.failure));
+    }
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture =
+      device_.CreateTextureWhenReady(file.stem().string(), size, true, std::move(pixels));
+  textures_.emplace(key, texture);
+  return texture;
+}
+
+PixelsInTheMaking SpriteLoader::Decode(const std::filesystem::path& file) {
+  auto promise = std::make_shared<std::promise<DecodedPixels>>();
+  PixelsInTheMaking pixels = promise->get_future().share();
+  decoders_->Submit([promise, file, &device = device_] {
+    DecodedPixels decoded;
+    decoded.pixels = DecodeImageFile(file, decoded.failure);
+    if (decoded.pixels) device.PrepareOffThread(*decoded.pixels);
+    promise->set_value(std::move(decoded));
+  });
+  return pixels;
 }
 
 void SpriteLoader::Clear() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,27 +11,36 @@
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/WorkerPool.h"
 
 namespace engine {
 
-// Loads sprites from PNG files once and shares them: every caller asking for the same file gets the same
-// sprite, and sprites of one file at different scales share one texture. Textures get mipmaps.
+// Loads sprites from PNG or JPEG files once and shares them: every caller asking for the same file gets the
+// same sprite, and sprites of one file at different scales share one texture. Textures get mipmaps.
+// Only a file's header is read on the caller's thread; its pixels are decoded on worker threads, and the
+// texture is filled when it is first drawn, so the sprites a scene asks for while it is built are decoded
+// side by side.
 class SpriteLoader {
  public:
-  explicit SpriteLoader(RenderDevice& device) : device_(device) {}
+  explicit SpriteLoader(RenderDevice& device);
+  SpriteLoader(const SpriteLoader&) = delete;
+  SpriteLoader& operator=(const SpriteLoader&) = delete;
+  ~SpriteLoader();
 
   // The loader the game's components use; Current() throws std::logic_error when none is set.
   static SpriteLoader& Current();
   static bool HasCurrent();
   static void SetCurrent(SpriteLoader* loader);
 
-  // A resource path without extension ("Sprites/spot_highlight"), found in the data folder as .png. A
-  // missing or unreadable sprite logs one line (once per path) and gives nullptr: the caller decides
-  // whether it can do without.
+  // A resource path without extension ("Sprites/spot_highlight"), found in the data folder as .png, else
+  // .jpg; its decoding starts at once. A missing sprite, or a file that is no image, logs one line (once per
+  // path) and gives nullptr: the caller decides whether it can do without. A file damaged past its header
+  // gives a transparent texture and a line in the log when it is first drawn.
   std::shared_ptr<Sprite> Load(std::string_view resourcePath,
                                float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);
   // The same, but only the file's header is read now: its pixels are decoded the first time the sprite's
-  // texture is asked for (Sprite::Deferred). The loader must outlive the sprites it made this way.
+  // texture is asked for (Sprite::Deferred), and a file damaged past its header then gives no texture, with
+  // one line in the log. The loader must outlive the sprites it made this way.
   std::shared_ptr<Sprite> LoadDeferred(std::string_view resourcePath,
                                        float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);
   // A PNG file anywhere; the sprite is named after the file without its extension.
@@ -41,7 +51,15 @@ class SpriteLoader {
   void Clear();
 
  private:
-  std::shared_ptr<Texture> TextureFor(const std::filesystem::path& file);
+  // The file for a resource path, or an empty path, logged once.
+  std::filesystem::path FindFile(std::string_view resourcePath);
+  // The size from the file's header, or nothing, logged once.
+  std::optional<glm::ivec2> SizeOf(const std::filesystem::path& file);
+  // Decoding starts now and the texture is filled when first drawn.
+  std::shared_ptr<Texture> TextureFor(const std::filesystem::path& file, glm::ivec2 size);
+  // Decoded before it is handed out: nothing when the pixels cannot be read or are not of `size`.
+  std::shared_ptr<Texture> DecodedTextureFor(const std::filesystem::path& file, glm::ivec2 size);
+  PixelsInTheMaking Decode(const std::filesystem::path& file);
   // Returns true the first time a path fails, so that the log has one line per missing sprite.
   bool FirstFailure(const std::string& path) { return failed_.insert(path).second; }
 
@@ -49,6 +67,8 @@ class SpriteLoader {
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::pair<std::string, float>, std::shared_ptr<Sprite>> sprites_;
   std::set<std::string> failed_;
+  // Last, so that its threads end before anything they were given.
+  std::unique_ptr<WorkerPool> decoders_;
 };
 
 }  // namespace engine

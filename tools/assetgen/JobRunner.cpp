@@ -12,6 +12,7 @@
 
 #include "tools/assetgen/AssetError.h"
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/JpegWriter.h"
 #include "tools/assetgen/PngWriter.h"
 #include "tools/assetgen/StraightAlphaImage.h"
 
@@ -53,7 +54,19 @@ void JobRunner::Save(const Canvas& canvas, const std::filesystem::path& file) co
     throw AssetError("drawing " + file.string() +
                      " failed: " + cairo_status_to_string(cairo_status(canvas.Context())));
   }
-  PngWriter::Write(StraightAlphaImage(canvas.Surface()), outputFolder_ / file);
+  const std::filesystem::path path = outputFolder_ / file;
+  const bool jpeg = file.extension() == ".jpg";
+  if (jpeg) {
+    JpegWriter::Write(StraightAlphaImage(canvas.Surface()), path);
+  } else {
+    PngWriter::Write(StraightAlphaImage(canvas.Surface()), path);
+  }
+  // The game looks for a PNG before a JPEG: a picture an older generator wrote in the other kind would
+  // shadow this one, or lie unused in the data folder.
+  std::filesystem::path other = path;
+  other.replace_extension(jpeg ? ".png" : ".jpg");
+  std::error_code ignored;
+  std::filesystem::remove(other, ignored);
 }
 
 void JobRunner::Run(const std::vector<SpriteJob>& jobs) const {

@@ -2,14 +2,11 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "tools/assetgen/AssetError.h"
+#include "tools/assetgen/FileReplacement.h"
 
 namespace assetgen {
 
@@ -41,30 +38,7 @@ std::vector<unsigned char> Encode(const StraightAlphaImage& image, const std::fi
 
 void PngWriter::Write(const StraightAlphaImage& image, const std::filesystem::path& file) {
   const std::vector<unsigned char> bytes = Encode(image, file);
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-
-  std::FILE* stream = std::fopen(temporary.c_str(), "wb");
-  if (stream == nullptr) {
-    throw AssetError("cannot write " + file.string() + ": " + std::strerror(errno));
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-  const int writeError = errno;
-  const bool closed = std::fclose(stream) == 0;
-  if (!written || !closed) {
-    const int error = written ? errno : writeError;
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw AssetError("cannot write " + file.string() + ": " + std::strerror(error));
-  }
-
-  std::error_code renameError;
-  std::filesystem::rename(temporary, file, renameError);
-  if (renameError) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw AssetError("cannot write " + file.string() + ": " + renameError.message());
-  }
+  ReplaceFile(file, bytes.data(), bytes.size());
 }
 
 }  // namespace assetgen

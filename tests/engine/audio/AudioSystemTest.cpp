@@ -129,13 +129,45 @@ TEST_F(AudioDeviceTest, OneEffectTooManyTakesTheOldestEffectButNeverTheSong) {
   for (AudioSource* effect : effects) effect->Play();
 
   EXPECT_TRUE(song.IsPlaying());
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
   EXPECT_FALSE(effects.front()->IsPlaying());
   for (std::size_t i = 1; i < effects.size(); ++i) EXPECT_TRUE(effects[i]->IsPlaying()) << i;
-  EXPECT_EQ(Mix_Playing(-1), MixerDevice::EFFECT_CHANNELS + 1);
+  EXPECT_EQ(Mix_Playing(-1), MixerDevice::EFFECT_CHANNELS);
 
   effects.front()->Stop();  // it no longer owns its channel: the newest effect must keep sounding
   EXPECT_TRUE(effects.back()->IsPlaying());
-  EXPECT_EQ(Mix_Playing(-1), MixerDevice::EFFECT_CHANNELS + 1);
+  EXPECT_EQ(Mix_Playing(-1), MixerDevice::EFFECT_CHANNELS);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
+TEST_F(AudioDeviceTest, ASongIsStreamedAndAnswersVolumePauseAndStop) {
+  AudioSource& song = MakeSource("Song", 5.0, true);
+  song.SetUsesMusicChannel(true);
+  song.SetVolume(0.5f);
+  song.Play();
+  // On the mixer's stream, decoded as it plays: no effect channel holds it.
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  song.SetVolume(0.25f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+  song.Pause();
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  song.UnPause();
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+
+  // A newer song ends the older, which then no longer reaches the stream.
+  AudioSource& next = MakeSource("Next song", 5.0, true);
+  next.SetUsesMusicChannel(true);
+  next.SetVolume(1.0f);
+  next.Play();
+  EXPECT_FALSE(song.IsPlaying());
+  song.SetVolume(0.1f);
+  song.Stop();
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  next.Stop();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 TEST_F(AudioDeviceTest, ASecondSystemCannotTakeTheOpenDevice) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -140,6 +142,42 @@ TEST_F(GlRenderDeviceTest, AnUpdatedTextureDrawsItsNewPixels) {
   ExpectPixel(DrawFrame({0, 0, 0, 1}, {sprite}), 32, 32, {255, 0, 0, 255});
   device->UpdateTexture(*texture, Solid(4, 4, {0, 255, 0, 255}));
   ExpectPixel(DrawFrame({0, 0, 0, 1}, {sprite}), 32, 32, {0, 255, 0, 255});
+}
+
+TEST_F(GlRenderDeviceTest, PixelsStillBeingMadeAreUploadedPremultipliedWhenFirstDrawn) {
+  std::promise<DecodedPixels> decoding;
+  auto texture = device->CreateTextureWhenReady("veil", {2, 2}, true, decoding.get_future().share());
+  EXPECT_EQ(texture->Width(), 2);
+  // Finished only after the texture was handed out, as a worker would; prepared as a worker prepares them.
+  Image pixels = Solid(2, 2, {255, 255, 255, 128});
+  device->PrepareOffThread(pixels);
+  decoding.set_value({std::move(pixels), {}});
+  const Image frame = DrawFrame({0, 0, 0, 1}, {Quad({-1, -1}, {1, 1}, {1, 1, 1, 1}, texture.get())});
+  ExpectPixel(frame, 32, 32, {128, 128, 128, 255});
+  // Replacing waits for nothing and keeps the texture's size.
+  device->UpdateTexture(*texture, Solid(2, 2, {0, 255, 0, 255}));
+  ExpectPixel(DrawFrame({0, 0, 0, 1}, {Quad({-1, -1}, {1, 1}, {1, 1, 1, 1}, texture.get())}), 32, 32,
+              {0, 255, 0, 255});
+}
+
+TEST_F(GlRenderDeviceTest, PixelsThatFailOrDifferInSizeDrawNothingAndSaySoOnce) {
+  struct Case {
+    const char* name;
+    DecodedPixels decoded;
+  };
+  const Case cases[] = {{"failed", {std::nullopt, "the file is truncated"}},
+                        {"resized", {Solid(3, 2, {255, 0, 0, 255}), {}}}};
+  for (const Case& item : cases) {
+    Log::ClearCaptured();
+    std::promise<DecodedPixels> decoding;
+    decoding.set_value(item.decoded);
+    auto texture = device->CreateTextureWhenReady(item.name, {2, 2}, true, decoding.get_future().share());
+    const DrawCommand sprite = Quad({-1, -1}, {1, 1}, {1, 1, 1, 1}, texture.get());
+    ExpectPixel(DrawFrame({0, 0, 1, 1}, {sprite}), 32, 32, {0, 0, 255, 255});
+    ExpectPixel(DrawFrame({0, 0, 1, 1}, {sprite}), 32, 32, {0, 0, 255, 255});
+    EXPECT_EQ(Log::Captured().size(), 1u) << item.name;
+    EXPECT_TRUE(Log::Contains(item.name)) << item.name;
+  }
 }
 
 TEST_F(GlRenderDeviceTest, ADissolveGoesFromWholeToGoneAndForgetsEarlierProgress) {

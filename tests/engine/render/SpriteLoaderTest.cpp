@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessRenderDevice.h"
 #include "engine/render/HeadlessTexture.h"
@@ -202,6 +205,38 @@ TEST(SpriteTest, RefusesARegionOutsideItsTexture) {
   EXPECT_THROW(Sprite("empty", texture, glm::ivec4(0, 0, 0, 4), 1.0f), std::invalid_argument);
   EXPECT_THROW(Sprite("flat", texture, 0.0f), std::invalid_argument);
   EXPECT_NO_THROW(Sprite("fits", texture, glm::ivec4(4, 4, 4, 4), 1.0f));
+}
+
+TEST_F(SpriteLoaderTest, AJpegIsFoundWhenThereIsNoPngAndAPngComesFirst) {
+  Image opaque{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(opaque.rgba.data(), 16, 16, 32, 16 * 4, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(IMG_SaveJPG(surface, (folder / "Sprites" / "felt.jpg").c_str(), 90), 0) << IMG_GetError();
+  SDL_FreeSurface(surface);
+  const auto felt = loader.LoadDeferred("Sprites/felt");
+  ASSERT_NE(felt, nullptr);
+  EXPECT_EQ(felt->GetTexture()->Width(), 16);
+  EXPECT_EQ(dynamic_cast<const HeadlessTexture&>(*felt->GetTexture()).Pixels().rgba[3], 255);
+
+  ASSERT_TRUE(SavePng(pattern, folder / "Sprites" / "both.png"));
+  // Not a JPEG at all: were it read before the PNG, the load would fail.
+  { std::ofstream(folder / "Sprites" / "both.jpg") << "not a picture"; }
+  const auto both = loader.Load("Sprites/both");
+  ASSERT_NE(both, nullptr);
+  EXPECT_EQ(dynamic_cast<const HeadlessTexture&>(*both->GetTexture()).Pixels().rgba, pattern.rgba);
+  EXPECT_EQ(WarningsMentioning("both"), 0);
+}
+
+TEST_F(SpriteLoaderTest, AFileDamagedPastItsHeaderGivesATransparentTextureOfItsSize) {
+  ASSERT_TRUE(SavePng(pattern, folder / "Sprites" / "pattern.png"));
+  std::filesystem::resize_file(folder / "Sprites" / "pattern.png", 40);
+  const auto sprite = loader.Load("Sprites/pattern");
+  ASSERT_NE(sprite, nullptr);
+  const auto& texture = dynamic_cast<const HeadlessTexture&>(*sprite->GetTexture());
+  EXPECT_EQ(texture.Width(), 5);
+  EXPECT_EQ(texture.Height(), 3);
+  for (std::size_t i = 3; i < texture.Pixels().rgba.size(); i += 4) EXPECT_EQ(texture.Pixels().rgba[i], 0);
+  EXPECT_EQ(WarningsMentioning("pattern"), 1);
 }
 
 }  // namespace

@@ -70,11 +70,14 @@ void SpriteCatalog::AddBackgrounds(std::vector<SpriteJob>& jobs) {
   for (const BackgroundStyle& style : BackgroundStyleCatalog::All()) {
     const auto shared = std::make_shared<const BackgroundStyle>(style);
     const std::filesystem::path folder = "Sprites/Backgrounds";
-    jobs.push_back({folder / (style.name + ".png"),
+    // The felts and leathers are opaque noise, which PNG barely shrinks: they go as JPEG. The star field's
+    // tile is clear, so it stays a PNG; every preview is opaque.
+    const char* tileKind = style.texture == BackgroundTexture::STAR_FIELD ? ".png" : ".jpg";
+    jobs.push_back({folder / (style.name + tileKind),
                     BackgroundPainter::TILE_SIZE,
                     BackgroundPainter::TILE_SIZE,
                     [shared](cairo_t* cr, const FontLibrary&) { BackgroundPainter(*shared).PaintTile(cr); },
-                    {{folder / (style.name + "_preview.png"), BackgroundPainter::PREVIEW_WIDTH,
+                    {{folder / (style.name + "_preview.jpg"), BackgroundPainter::PREVIEW_WIDTH,
                       BackgroundPainter::PREVIEW_HEIGHT, [shared](cairo_t* cr, cairo_surface_t* tile) {
                         BackgroundPainter(*shared).PaintPreview(cr, tile);
                       }}}});
