@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+class GameHandler;
+class TableSpots;
+}  // namespace game
+
+// In development builds F10 asks the solver about the table of a match at rest and writes its answer to the
+// log: the line of taps and moves that wins from here, or that the position is lost, or that the search ran
+// out of budget.
+class SolverLineKey : public engine::Component {
+ public:
+  // Set in the scene.
+  game::GameHandler* gameHandler = nullptr;
+  game::TableSpots* tableSpots = nullptr;
+
+ protected:
+  void OnFrame() override;
+};
