@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
+#include "engine/ui/Utf8.h"
 #include "engine/web/PagePainter.h"
 
 namespace engine::web {
@@ -136,7 +137,17 @@ void PageContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* t
     for (int x = 0; x < argb->w; ++x) coverage[static_cast<std::size_t>(y) * argb->w + x] = row[x] >> 24;
   }
   SDL_UnlockSurface(argb);
-  painter.PaintMask(coverage.data(), argb->w, argb->h, argb->w, {pos.x, pos.y + topShift}, ink);
+  // A first letter that reaches left of its pen position (a 'j') makes the font library widen the raster
+  // on the left; taking that back keeps the word's pen position where the layout put it.
+  std::size_t position = 0;
+  char32_t first = 0;
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  int leftReach = 0;
+  if (ui::Utf8::Next(text, position, first) &&
+      TTF_GlyphMetrics32(face, first, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+    leftReach = std::min(0, minX);
+  }
+  painter.PaintMask(coverage.data(), argb->w, argb->h, argb->w, {pos.x + leftReach, pos.y + topShift}, ink);
   SDL_FreeSurface(argb);
 }
 

@@ -109,5 +109,22 @@ TEST(WebPageTest, ATapOnAnInPageLinkReportsItsTargetAndOtherLinksAreIgnored) {
   EXPECT_FALSE(page.AnchorTop("near").has_value());
 }
 
+TEST(WebPageTest, AWordKeepsThePenPositionTheLayoutGaveItEvenWhenItsFirstLetterReachesLeft) {
+  // A 'j' hooks left of its pen position: its ink starts left of the text column, not at it.
+  WebPage page;
+  page.LoadHtml("<body style=\"margin:0; padding-left:40px; color:#000000\">jaj</body>", {});
+  page.Layout({400, 200}, 60);
+  const engine::Image band = page.DrawBand(0, 120);
+  int leftmostInk = band.width;
+  for (int y = 0; y < band.height; ++y) {
+    for (int x = 0; x < band.width; ++x) {
+      const std::uint8_t* pixel = &band.rgba[(static_cast<std::size_t>(y) * band.width + x) * 4];
+      if (pixel[3] > 0x80) leftmostInk = std::min(leftmostInk, x);
+    }
+  }
+  EXPECT_LT(leftmostInk, 40);
+  EXPECT_GT(leftmostInk, 30);
+}
+
 }  // namespace
 }  // namespace engine::web
