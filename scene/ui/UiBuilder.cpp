@@ -10,6 +10,7 @@
 #include "engine/ui/PressOffset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SwitchLook.h"
+#include "game/screens/controls/CustomToggle.h"
 #include "scene/ui/UiArt.h"
 
 namespace scene {
@@ -137,6 +138,36 @@ UiBuilder::SwitchParts UiBuilder::Switch(std::string name, const UiPlace& place)
   track.AddComponent<engine::ui::SwitchLook>().SetParts({parts.toggle, &engine::ui::RectTransform::Of(knob),
                                                          parts.track, -travel, travel, UiTokens::SLATE,
                                                          UiTokens::SUCCESS});
+  return parts;
+}
+
+UiBuilder::CustomSwitchParts UiBuilder::CustomSwitch(std::string name, const UiPlace& place) {
+  engine::SceneObject& holder = Child(name, place);
+  engine::SceneObject& track = Inside(holder).Group(
+      name + " Track", UiPlace::Centre({UiTokens::SWITCH_WIDTH, UiTokens::SWITCH_HEIGHT}));
+  CustomSwitchParts parts;
+  parts.track = &track.AddComponent<engine::ui::Image>();
+  // Invisible, and as large as a thumb: the track alone is lower than a touch target.
+  Inside(track).Fill(
+      name + " Touch Area",
+      UiPlace::Centre({std::max(UiTokens::SWITCH_WIDTH, UiTokens::TOUCH_TARGET), UiTokens::TOUCH_TARGET}),
+      {1.0f, 1.0f, 1.0f, 0.0f});
+  // The knob's place is a square as tall as the track, so that at either end the knob keeps the same
+  // margin all round.
+  engine::SceneObject& knobPlace =
+      Inside(track).Group(name + " Knob", UiPlace::Centre(glm::vec2(UiTokens::SWITCH_HEIGHT)));
+  parts.knob = &Inside(knobPlace)
+                    .Group(name + " Knob Face", UiPlace::Centre(glm::vec2(UiTokens::KNOB_SIZE)))
+                    .AddComponent<engine::ui::Image>();
+  parts.knob->SetSprite(UiArt::Require(UiArt::SWITCH_KNOB));
+  parts.knob->SetRaycastTarget(false);
+  parts.toggle = &track.AddComponent<game::CustomToggle>(engine::ui::RectTransform::Of(knobPlace));
+  const auto trackArt = UiArt::Require(UiArt::SWITCH_TRACK);
+  parts.toggle->backgroundStateEnabled = trackArt;
+  parts.toggle->backgroundStateDisabled = trackArt;
+  parts.toggle->backgroundColorEnabled = UiTokens::SUCCESS;
+  parts.toggle->backgroundColorDisabled = UiTokens::SLATE;
+  parts.toggle->UpdateToggle(false);
   return parts;
 }
 

@@ -19,6 +19,10 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
+namespace game {
+class CustomToggle;
+}
+
 namespace scene {
 
 // Builds interface parts as children of one object, so that a screen's or a popup's build function reads
@@ -35,6 +39,11 @@ class UiBuilder {
   };
   struct SwitchParts {
     engine::ui::Toggle* toggle = nullptr;
+    engine::ui::Image* track = nullptr;
+    engine::ui::Image* knob = nullptr;
+  };
+  struct CustomSwitchParts {
+    game::CustomToggle* toggle = nullptr;
     engine::ui::Image* track = nullptr;
     engine::ui::Image* knob = nullptr;
   };
@@ -78,6 +87,9 @@ class UiBuilder {
   engine::ui::Button& IconButton(std::string name, const UiPlace& place, std::string_view icon);
   // The sliding switch, knob and track at their design size, centred in the place.
   SwitchParts Switch(std::string name, const UiPlace& place);
+  // The screens' sliding switch, off, knob and track at their design size, centred in the place; a
+  // touch anywhere in a thumb-sized area round the track flips it.
+  CustomSwitchParts CustomSwitch(std::string name, const UiPlace& place);
   // One segment per label count, side by side on a rail, the first chosen.
   SelectorParts Selector(std::string name, const UiPlace& place, int segments);
   FieldParts InputField(std::string name, const UiPlace& place);
