@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,21 @@ TEST_P(ShippedRulesPagesTest, LaysOutWithKnownElementsEveryPictureAndWorkingLink
     ASSERT_TRUE(top.has_value()) << "#" << id;
     EXPECT_GT(*top, 0) << "#" << id;
   }
+}
+
+TEST_P(ShippedRulesPagesTest, ItsContentsAreRowsThatATapAnywhereAlongFollows) {
+  WebPage page;
+  ASSERT_TRUE(page.Load(Path()));
+  page.Layout(PHONE_PAGE, PHONE_BODY_PIXELS);
+  std::vector<std::string> followed;
+  page.SetAnchorListener([&](const std::string& id) {
+    if (followed.empty() || followed.back() != id) followed.push_back(id);
+  });
+  // Far right of the column, where no entry's words reach.
+  for (int y = 0; y < PHONE_PAGE.y; y += 8) page.Tap({PHONE_PAGE.x * 9 / 10, y});
+  const std::vector<std::string> sections = {"goal",  "table", "moves",   "stock",    "scoring",
+                                             "vegas", "bonus", "helpers", "settings", "advice"};
+  EXPECT_EQ(followed, sections);
 }
 
 TEST_P(ShippedRulesPagesTest, DrawsOnItsOwnCreamPaperWithTheBodyTextInInk) {
