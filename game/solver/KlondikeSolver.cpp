@@ -1,6 +1,7 @@
 #include "game/solver/KlondikeSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "game/solver/PositionKey.h"
@@ -31,6 +32,11 @@ constexpr int PRIORITY_EMPTYING = 50;
 constexpr int PRIORITY_KING_FROM_STOCK = 40;
 constexpr int PRIORITY_SPLITTING_RUN = 20;
 constexpr int PRIORITY_FROM_FOUNDATION = 5;
+
+// The narrow searches before the full one, by how many moves of each position they try; each may spend up
+// to a quarter of the budget.
+constexpr std::array<int, 3> NARROW_WIDTHS = {2, 3, 4};
+constexpr std::uint64_t NARROW_SHARE = 4;
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
@@ -383,11 +389,26 @@ void KlondikeSolver::Generate(Frame& frame) const {
     std::erase_if(moves, [&frame](const Move& move) { return !Meets(frame, move); });
   std::stable_sort(moves.begin(), moves.end(),
                    [](const Move& a, const Move& b) { return a.priority > b.priority; });
+  if (width_ > 0 && moves.size() > static_cast<std::size_t>(width_))
+    moves.resize(static_cast<std::size_t>(width_));
 }
 
 SolverResult KlondikeSolver::Solve(const SolverState& position) {
   SolverResult result;
   if (!position.IsWellFormed()) return result;
+  // A wrong move near the start hides a win behind every position after it. Narrow searches, trying only
+  // the few best moves of each position, find most wins early; only the full search can prove a loss.
+  for (const int width : NARROW_WIDTHS) {
+    const std::uint64_t share = std::min(nodeBudget_ - result.nodes, nodeBudget_ / NARROW_SHARE);
+    if (Search(position, width, share, result) == SolverVerdict::WINNABLE) return result;
+  }
+  result.verdict = Search(position, 0, nodeBudget_ - result.nodes, result);
+  return result;
+}
+
+SolverVerdict KlondikeSolver::Search(const SolverState& position, int width, std::uint64_t budget,
+                                     SolverResult& result) {
+  width_ = width;
   cache_.Clear();
   Frame& root = frames_[0];
   root.state = position;
@@ -397,12 +418,14 @@ SolverResult KlondikeSolver::Solve(const SolverState& position) {
   if (FinishIfOpen(root)) {
     result.verdict = SolverVerdict::WINNABLE;
     result.line = LineTo(position, 0);
-    return result;
+    return result.verdict;
   }
+  if (budget == 0) return SolverVerdict::UNKNOWN;
   cache_.Insert(PositionKey::Of(root.state, drawCount_, 0));
-  result.nodes = 1;
+  std::uint64_t nodes = 1;
   Generate(root);
   int depth = 1;
+  SolverVerdict verdict = SolverVerdict::LOST;
   while (depth > 0) {
     Frame& parent = frames_[At(depth - 1)];
     if (parent.next == parent.moves.size()) {
@@ -421,23 +444,25 @@ SolverResult KlondikeSolver::Solve(const SolverState& position) {
     SendHomeWhatIsSafe(child);
     if (!child.forced.empty()) child.demand = Demand::NONE;
     if (FinishIfOpen(child)) {
-      result.verdict = SolverVerdict::WINNABLE;
       result.line = LineTo(position, depth);
+      verdict = SolverVerdict::WINNABLE;
       break;
     }
     if (!cache_.Insert(PositionKey::Of(child.state, drawCount_,
                                        (static_cast<std::uint32_t>(child.demand) << 8) | child.demandCard)))
       continue;
-    if (++result.nodes > nodeBudget_) {
-      result.verdict = SolverVerdict::UNKNOWN;
+    if (nodes == budget) {
+      verdict = SolverVerdict::UNKNOWN;
       break;
     }
+    ++nodes;
     Generate(child);
     ++depth;
   }
-  if (depth == 0) result.verdict = SolverVerdict::LOST;
+  result.nodes += nodes;
   peakCacheBytes_ = std::max(peakCacheBytes_, cache_.MemoryBytes());
-  return result;
+  if (verdict == SolverVerdict::WINNABLE) result.verdict = verdict;
+  return verdict;
 }
 
 std::vector<SolverStep> KlondikeSolver::LineTo(const SolverState& start, int depth) const {

@@ -33,11 +33,13 @@ struct SolverResult {
 // exhaustive: a stock card is played straight from wherever cycling the stock can bring it to the top of
 // the waste, cards that can never be wanted on the table go home at once, positions already seen (with the
 // piles in any order) are skipped, and moves that only give back a position seen before are not generated.
+// Narrow searches of the few best moves of each position go first, since they find most wins soonest.
 // One solver serves many searches, one at a time, and keeps its memory between them.
 class KlondikeSolver {
  public:
-  // Enough for nearly every deal in a few tenths of a second on one core.
-  static constexpr std::uint64_t DEFAULT_NODE_BUDGET = 2'000'000;
+  // About a tenth of a second on one core, so that the table can be asked while the player waits; most
+  // deals are decided within it, and the rest answer UNKNOWN.
+  static constexpr std::uint64_t DEFAULT_NODE_BUDGET = 100'000;
 
   explicit KlondikeSolver(DrawMode drawMode, std::uint64_t nodeBudget = DEFAULT_NODE_BUDGET);
   ~KlondikeSolver();
@@ -53,6 +55,9 @@ class KlondikeSolver {
   struct Move;
   struct Frame;
 
+  // One depth-first search of up to `budget` positions, of every move when width is 0, else of the first
+  // `width` moves of each position; adds its positions to the result, and its line when it wins.
+  SolverVerdict Search(const SolverState& position, int width, std::uint64_t budget, SolverResult& result);
   void Generate(Frame& frame) const;
   static bool Meets(const Frame& frame, const Move& move);
   void SendHomeWhatIsSafe(Frame& frame) const;
@@ -63,6 +68,7 @@ class KlondikeSolver {
 
   int drawCount_;
   std::uint64_t nodeBudget_;
+  int width_ = 0;
   PositionCache cache_;
   std::vector<Frame> frames_;
   std::size_t peakCacheBytes_ = 0;

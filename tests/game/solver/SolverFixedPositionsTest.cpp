@@ -102,8 +102,7 @@ TEST(SolverBudgetTest, ARunOutBudgetIsUnknownAndTheSameSearchAlwaysGivesTheSameA
   EXPECT_GT(first.nodes, 1u);
   EXPECT_EQ(again.nodes, first.nodes);
   EXPECT_EQ(again.line, first.line);
-  EXPECT_EQ(KlondikeSolver(DrawMode::ONE, first.nodes).Solve(deal).verdict, SolverVerdict::WINNABLE)
-      << "a budget of exactly the nodes it needs is enough";
+  EXPECT_EQ(KlondikeSolver(DrawMode::ONE).Solve(deal).line, first.line) << "nor does the solver matter";
 }
 
 TEST(SolverBudgetTest, APositionThatBreaksTheRulesIsNotSearched) {
