@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -60,15 +60,44 @@ void WebPageView::ScrollTo(int offset) { offset_ = std::clamp(offset, 0, ScrollR
 bool WebPageView::JumpTo(const std::string& anchorId) {
   const std::optional<int> top = page_.AnchorTop(anchorId);
   if (!top) return false;
+  glideSpeed_ = 0.0f;
   ScrollTo(*top);
   return true;
 }
 
 int WebPageView::LineStep() const { return std::max(1, BasePixels() * 5 / 2); }
 
+void WebPageView::OnDragBegan(const ui::PointerEvent& /*event*/) {
+  dragging_ = true;
+  glideSpeed_ = 0.0f;
+  glideCarry_ = 0.0f;
+}
+
 void WebPageView::OnDragMoved(const ui::PointerEvent& event) {
   // The finger carries the page: moving up shows what lies below.
   ScrollBy(static_cast<int>(std::lround(event.delta.y)));
+  // The speed the page would keep if let go now, smoothed over the last few moves.
+  const float seconds = Time::UnscaledDeltaTime();
+  if (seconds > 0.0f) glideSpeed_ = 0.5f * glideSpeed_ + 0.5f * event.delta.y / seconds;
+  lastMoveAt_ = Time::UnscaledSinceStart();
+}
+
+void WebPageView::OnDragEnded(const ui::PointerEvent& /*event*/) {
+  dragging_ = false;
+  if (Time::UnscaledSinceStart() - lastMoveAt_ > STILL_BEFORE_LIFT) glideSpeed_ = 0.0f;
+}
+
+void WebPageView::Glide() {
+  if (dragging_ || glideSpeed_ == 0.0f) return;
+  const float seconds = Time::UnscaledDeltaTime();
+  glideCarry_ += glideSpeed_ * seconds;
+  const int step = static_cast<int>(glideCarry_);
+  glideCarry_ -= static_cast<float>(step);
+  const int before = offset_;
+  ScrollBy(step);
+  glideSpeed_ *= std::exp(-GLIDE_DECAY_PER_SECOND * seconds);
+  // An end of the page stops it, as does slowing below what the eye follows.
+  if ((step != 0 && offset_ == before) || std::abs(glideSpeed_) < SLOWEST_GLIDE) glideSpeed_ = 0.0f;
 }
 
 void WebPageView::OnClicked(const ui::PointerEvent& event) {
@@ -81,6 +110,9 @@ void WebPageView::OnClicked(const ui::PointerEvent& event) {
 void WebPageView::ReadKeys(const Input& input) {
   const int line = LineStep();
   const int page = std::max(line, ViewportPixels().y - line);
+  for (SDL_Keycode key : {SDLK_DOWN, SDLK_UP, SDLK_PAGEDOWN, SDLK_PAGEUP, SDLK_HOME, SDLK_END}) {
+    if (input.KeyDown(key)) glideSpeed_ = 0.0f;
+  }
   if (input.KeyDownOrRepeat(SDLK_DOWN)) ScrollBy(line);
   if (input.KeyDownOrRepeat(SDLK_UP)) ScrollBy(-line);
   if (input.KeyDownOrRepeat(SDLK_PAGEDOWN)) ScrollBy(page);
@@ -93,8 +125,12 @@ void WebPageView::OnFrame() {
   if (Input::HasCurrent()) ReadKeys(Input::Current());
   if (wheel_ != nullptr) {
     const float steps = wheel_->TakeSteps();
-    if (steps != 0.0f) ScrollBy(-static_cast<int>(std::lround(steps * static_cast<float>(LineStep()))));
+    if (steps != 0.0f) {
+      glideSpeed_ = 0.0f;
+      ScrollBy(-static_cast<int>(std::lround(steps * static_cast<float>(LineStep()))));
+    }
   }
+  Glide();
   Refresh();
 }
 

@@ -25,7 +25,8 @@ class Image;
 namespace engine::web {
 
 // A local page shown in its object's rectangle and scrolled by dragging, the mouse wheel and the keys
-// (arrows, Page Up and Page Down, Home and End); links to anchors of the page scroll to them. The page is
+// (arrows, Page Up and Page Down, Home and End); links to anchors of the page scroll to them. A page let go
+// while the finger still moves glides on and slows to a stop. The page is
 // laid out at the rectangle's width in screen pixels, so that its text is drawn one texel per pixel, and
 // drawn in bands as they come into view: scrolling moves pictures already made.
 class WebPageView : public Component, public ui::IDragReceiver, public ui::IClickReceiver {
@@ -33,6 +34,11 @@ class WebPageView : public Component, public ui::IDragReceiver, public ui::IClic
   static constexpr int BAND_PIXELS = 512;
   static constexpr float DEFAULT_BODY_SIZE = 40.0f;
   static constexpr float LANDSCAPE_TYPE_SHARE = 0.8f;
+  // A glide loses this share of its speed each second, and ends below the slowest speed.
+  static constexpr float GLIDE_DECAY_PER_SECOND = 3.5f;
+  static constexpr float SLOWEST_GLIDE = 40.0f;
+  // A finger that held still this long before lifting throws nothing.
+  static constexpr double STILL_BEFORE_LIFT = 0.1;
 
   // A resource path with its extension; false when it cannot be read (the view then shows no page).
   bool Open(std::string_view resourcePath);
@@ -57,9 +63,12 @@ class WebPageView : public Component, public ui::IDragReceiver, public ui::IClic
   // The bands made and shown at present, by index from the top of the page.
   int ShownBandCount() const { return static_cast<int>(bands_.size()); }
 
-  void OnDragBegan(const ui::PointerEvent& /*event*/) override {}
+  // Page pixels per second the page is gliding at, positive towards its end; 0 at rest.
+  float GlideSpeed() const { return glideSpeed_; }
+
+  void OnDragBegan(const ui::PointerEvent& event) override;
   void OnDragMoved(const ui::PointerEvent& event) override;
-  void OnDragEnded(const ui::PointerEvent& /*event*/) override {}
+  void OnDragEnded(const ui::PointerEvent& event) override;
   void OnClicked(const ui::PointerEvent& event) override;
 
  protected:
@@ -77,6 +86,7 @@ class WebPageView : public Component, public ui::IDragReceiver, public ui::IClic
   float CanvasScale() const;
   int BasePixels() const;
   void ReadKeys(const Input& input);
+  void Glide();
   void ShowBands();
   void DropBands();
 
@@ -85,6 +95,11 @@ class WebPageView : public Component, public ui::IDragReceiver, public ui::IClic
   std::map<int, Band> bands_;
   float bodySize_ = DEFAULT_BODY_SIZE;
   int offset_ = 0;
+  bool dragging_ = false;
+  float glideSpeed_ = 0.0f;
+  // The part of a pixel a glide has moved but not yet shown.
+  float glideCarry_ = 0.0f;
+  double lastMoveAt_ = 0.0;
   // What the bands were drawn for: a new layout makes them again.
   glm::ivec2 bandLayout_{0};
   int bandBasePixels_ = 0;

@@ -88,6 +88,52 @@ TEST_F(WebPageViewTest, DraggingScrollsATallPageToItsEndAndBack) {
   }
 }
 
+TEST_F(WebPageViewTest, APageLetGoWhileMovingGlidesOnAndComesToRestButNotWhenHeldStill) {
+  // Frames of 1/60 s: a finger moving 30 pixels a frame up the page, then lifted at once or after a pause.
+  const auto frame = [&] {
+    Time::BeginFrame(Time::FRAME_SECONDS);
+    scene.RunFrameCalls();
+  };
+  const auto flick = [&](double pauseBeforeLifting) {
+    glm::vec2 finger{540, 300};
+    Time::BeginFrame(Time::FRAME_SECONDS);
+    Touch(TouchPhase::BEGAN, finger);
+    for (int i = 0; i < 6; ++i) {
+      Time::BeginFrame(Time::FRAME_SECONDS);
+      finger.y += 30.0f;
+      Touch(TouchPhase::MOVED, finger);
+    }
+    // The finger rests: time passes with no report from it.
+    for (double held = 0; held < pauseBeforeLifting; held += Time::FRAME_SECONDS) {
+      Time::BeginFrame(Time::FRAME_SECONDS);
+    }
+    Touch(TouchPhase::ENDED, finger);
+  };
+
+  flick(0.0);
+  const int released = view->ScrollOffset();
+  EXPECT_GT(view->GlideSpeed(), 1000.0f);
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_GT(view->ScrollOffset(), released + 100) << "the page glides on";
+  for (int i = 0; i < 300 && view->GlideSpeed() != 0.0f; ++i) frame();
+  EXPECT_EQ(view->GlideSpeed(), 0.0f);
+  const int rest = view->ScrollOffset();
+  frame();
+  EXPECT_EQ(view->ScrollOffset(), rest) << "and comes to rest";
+  EXPECT_LT(rest, released + 2000) << "within a screen or two";
+
+  view->ScrollTo(0);
+  flick(0.3);
+  const int held = view->ScrollOffset();
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(view->ScrollOffset(), held);
+
+  flick(0.0);
+  PressKey(SDLK_HOME);
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(view->ScrollOffset(), 0) << "a key stops the glide";
+}
+
 TEST_F(WebPageViewTest, KeysScrollByLinesByScreensAndToEitherEnd) {
   const int line = view->LineStep();
   const int screen = VIEW_HEIGHT - line;
