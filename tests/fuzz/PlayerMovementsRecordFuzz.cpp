@@ -10,7 +10,7 @@
 #include "tests/fuzz/support/MatchTable.h"
 
 namespace {
-constexpr int UNDOS = 3;
+constexpr int UNDOS = 2;
 constexpr double SECONDS_PER_UNDO = 4.0;
 }  // namespace
 

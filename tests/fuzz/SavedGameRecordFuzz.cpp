@@ -19,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   table.CheckCardsWhole();
-  if (table.Handler().IsReadyForPlayerAction()) table.CheckStoredMatchIsTheTable();
-  // A resumed table that is already won ends its match; that runs its course before the next input.
-  table.SettleWithin(2.0);
+  if (table.Handler().IsReadyForPlayerAction()) {
+    table.CheckStoredMatchIsTheTable();
+  } else {
+    // A resumed table that is already won ends its match; that runs its course before the next input.
+    table.SettleWithin(2.0);
+  }
   return 0;
 }

@@ -35,7 +35,8 @@ engine::Runtime::Options Headless() {
   return options;
 }
 
-constexpr double FRAME_SECONDS = 1.0 / 30.0;
+// Long frames: the motions only have to end, and every frame of the whole table costs.
+constexpr double FRAME_SECONDS = 0.1;
 
 }  // namespace
 
@@ -61,16 +62,14 @@ MatchTable::MatchTable() : runtime_(Headless()) {
   FUZZ_CHECK(SettleWithin(120.0));
 }
 
-engine::PreferenceStore& MatchTable::Store() { return runtime_.Store(); }
+engine::PreferenceStore& MatchTable::Store() { return engine::PreferenceStore::Current(); }
 
 void MatchTable::Store(std::string_view savedGame, std::string_view playerMovements) {
-  engine::PreferenceStore& store = Store();
+  inputStore_.reset();
+  engine::PreferenceStore& store = inputStore_.emplace().Get();
   store.SetString(game::Preferences::SAVED_GAME, std::string(savedGame));
-  if (playerMovements.empty()) {
-    store.DeleteKey(game::Preferences::PLAYER_MOVEMENTS);
-  } else {
+  if (!playerMovements.empty())
     store.SetString(game::Preferences::PLAYER_MOVEMENTS, std::string(playerMovements));
-  }
 }
 
 bool MatchTable::ResumeStored() {

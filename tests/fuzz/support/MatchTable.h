@@ -8,6 +8,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/settings/SavedGame.h"
 #include "scene/TableHandles.h"
+#include "tests/fuzz/support/FuzzEnvironment.h"
 
 namespace game {
 class GameHandler;
@@ -24,9 +25,11 @@ class MatchTable {
 
   game::GameHandler& Handler() { return *handler_; }
   const scene::TableHandles& Table() const { return table_; }
+  // The store the game reads and writes now.
   engine::PreferenceStore& Store();
 
-  // Puts both texts under their keys; an empty history text deletes the key, as a first run has it.
+  // Puts both texts under their keys in a fresh store that lives in memory, so that no input inherits what
+  // an earlier one stored or set aside; an empty history text leaves its key absent, as a first run has it.
   void Store(std::string_view savedGame, std::string_view playerMovements);
   // The stored match as the launcher reads it, resumed when the game accepts it. Returns whether it was.
   bool ResumeStored();
@@ -44,6 +47,7 @@ class MatchTable {
   MatchTable();
 
   engine::Runtime runtime_;
+  std::optional<MemoryStore> inputStore_;
   scene::TableHandles table_;
   game::GameHandler* handler_ = nullptr;
 };
