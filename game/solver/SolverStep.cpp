@@ -5,9 +5,9 @@ namespace game::solver {
 std::string SolverSpot::Describe() const {
   switch (kind) {
     case Kind::STOCK:
-      return "stock";
+      return "the stock";
     case Kind::WASTE:
-      return "waste";
+      return "the waste";
     case Kind::PILE:
       return "pile " + std::to_string(index + 1);
     case Kind::FOUNDATION:
@@ -25,7 +25,7 @@ std::string SolverStep::Describe() const {
     case Kind::MOVE: {
       std::string text = CardLabel(card);
       if (cards > 1) text += " and " + std::to_string(cards - 1) + " above it";
-      return text + " from the " + from.Describe() + " to the " + to.Describe();
+      return text + " from " + from.Describe() + " to " + to.Describe();
     }
   }
   return "?";
