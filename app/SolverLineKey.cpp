@@ -14,11 +14,11 @@
 void SolverLineKey::OnFrame() {
   if (!engine::Input::Current().KeyDown(SDLK_F10)) return;
   // Cards on their way belong to no spot yet: the table would read as broken.
-  if (!gameHandler->IsReadyForPlayerAction()) {
+  if (!gameHandler_.IsReadyForPlayerAction()) {
     engine::Log::Info("Solver: the table is not at rest");
     return;
   }
-  const std::optional<game::solver::SolverState> position = game::solver::TablePosition::Read(*tableSpots);
+  const std::optional<game::solver::SolverState> position = game::solver::TablePosition::Read(tableSpots_);
   if (!position) {
     engine::Log::Warning("Solver: the table breaks the rules and cannot be searched");
     return;

@@ -12,10 +12,13 @@ class TableSpots;
 // out of budget.
 class SolverLineKey : public engine::Component {
  public:
-  // Set in the scene.
-  game::GameHandler* gameHandler = nullptr;
-  game::TableSpots* tableSpots = nullptr;
+  SolverLineKey(const game::GameHandler& gameHandler, const game::TableSpots& tableSpots)
+      : gameHandler_(gameHandler), tableSpots_(tableSpots) {}
 
  protected:
   void OnFrame() override;
+
+ private:
+  const game::GameHandler& gameHandler_;
+  const game::TableSpots& tableSpots_;
 };

@@ -22,9 +22,10 @@ namespace {
 class SolverLineKeyTest : public ::testing::Test {
  protected:
   SolverLineKeyTest() : app_(scenario::HeadlessOptions(folder_.Path() / "preferences.db")) {
-    auto& key = app_.GetRuntime().GetScene().CreateObject("Solver Line Key").AddComponent<SolverLineKey>();
-    key.gameHandler = &app_.Match();
-    key.tableSpots = app_.Table().tableSpots;
+    app_.GetRuntime()
+        .GetScene()
+        .CreateObject("Solver Line Key")
+        .AddComponent<SolverLineKey>(app_.Match(), *app_.Table().tableSpots);
   }
 
   int LoggedLines(std::string_view fragment) const {
