@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/animation/GameScoreAnimation.h"
 #include "game/resources/AnimationRepository.h"
+#include "game/resources/GameScoreBalloonAnimation.h"
 #include "game/resources/GameScoreBalloonViewHandler.h"
 #include "game/resources/PoolingObject.h"
 #include "game/resources/ResourcePool.h"
@@ -233,6 +234,18 @@ TEST_F(GameScoreAnimationTest, ABalloonLentAgainSpringsUpFromNothingWhereverItsL
   EXPECT_EQ(balloon.GetTransform().LocalScale(), glm::vec3(0.0f));
   Frames(LANDING_FRAME);
   EXPECT_FALSE(balloon.ActiveSelf());
+}
+
+TEST_F(GameScoreAnimationTest, HidingABalloonGrowsItToFullSizeAndThenCallsBack) {
+  GameScoreBalloonAnimation& balloon = *AnimationRepository::GetAnimatedGameScoreBalloon();
+  int calls = 0;
+  balloon.HideGameScoreBalloon([&calls] { ++calls; });
+  Frames(3);
+  EXPECT_GT(balloon.GetTransform().LocalScale().x, 0.0f);
+  EXPECT_EQ(calls, 0);
+  Frames(1);
+  EXPECT_EQ(balloon.GetTransform().LocalScale(), glm::vec3(1.0f));
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
