@@ -11,6 +11,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/web/WebPageView.h"
 #include "engine/web/WebViewWindow.h"
 #include "game/localization/GameStringsLoader.h"
@@ -34,6 +35,7 @@ void PrintTo(const RulesShot& shot, std::ostream* out) { *out << shot.name; }
 class RulesPageWindowTest : public ::testing::TestWithParam<RulesShot> {
  protected:
   RulesPageWindowTest() : runtime_(Options()) {
+    runtime_.GetScene().CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
     const game::GameStrings strings = game::GameStringsLoader::Load(GetParam().language);
     engine::web::WebViewRequest request;
     request.pagePath = game::RulesPagePath::For(GetParam().language);
@@ -86,6 +88,31 @@ class RulesPageWindowTest : public ::testing::TestWithParam<RulesShot> {
     Push(event);
   }
 
+  // The left mouse button pressed at a window point (pixels from the top-left), moved up by `rise` over
+  // a few frames and released, as a player's drag is reported.
+  void MouseDrag(glm::ivec2 from, int rise) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = from.x;
+    event.button.y = from.y;
+    Push(event);
+    runtime_.Frame(1.0 / 60.0);
+    constexpr int STEPS = 8;
+    for (int step = 1; step <= STEPS; ++step) {
+      SDL_Event motion{};
+      motion.type = SDL_MOUSEMOTION;
+      motion.motion.state = SDL_BUTTON_LMASK;
+      motion.motion.x = from.x;
+      motion.motion.y = from.y - rise * step / STEPS;
+      Push(motion);
+      runtime_.Frame(1.0 / 60.0);
+    }
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.y = from.y - rise;
+    Push(event);
+  }
+
   engine::TemporaryFolder folder_;
   engine::Runtime runtime_;
   engine::web::WebViewWindow* window_ = nullptr;
@@ -97,7 +124,7 @@ const std::uint8_t* PixelAt(const engine::Image& image, int x, int yFromTop) {
   return &image.rgba[(static_cast<std::size_t>(yFromTop) * image.width + x) * 4];
 }
 
-TEST_P(RulesPageWindowTest, ReadsAtTheTopAndInTheMiddleScrollsWithKeysAndWheelAndClosesWithBack) {
+TEST_P(RulesPageWindowTest, ReadsAtTheTopAndInTheMiddleScrollsByDragKeysAndWheelAndClosesWithBack) {
   ASSERT_TRUE(FramesUntil([&] { return closed_ || View().ScrollRange() > 0; })) << "the page did not lay out";
   ASSERT_FALSE(closed_) << "the window closed by itself";
   EXPECT_EQ(View().Page().Width(), GetParam().width);
@@ -116,6 +143,13 @@ TEST_P(RulesPageWindowTest, ReadsAtTheTopAndInTheMiddleScrollsWithKeysAndWheelAn
   Shot("layout");
   View().ScrollTo(View().ScrollRange() / 2);
   Shot("middle");
+
+  // A drag up the page moves it up, and the page glides on to a stop.
+  const int beforeDrag = View().ScrollOffset();
+  const int rise = GetParam().height / 3;
+  MouseDrag({GetParam().width / 2, GetParam().height * 3 / 4}, rise);
+  EXPECT_TRUE(FramesUntil([&] { return View().GlideSpeed() == 0.0f; }));
+  EXPECT_GE(View().ScrollOffset(), beforeDrag + rise - 2);
 
   PushKey(SDLK_END);
   EXPECT_TRUE(FramesUntil([&] { return View().ScrollOffset() == View().ScrollRange(); }));
