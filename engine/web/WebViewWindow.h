@@ -26,7 +26,7 @@ struct WebViewRequest {
   std::string title;
   std::string backText;
   std::function<void()> onClosed;  // after the back button or the back key closed the window
-  int sortingOrder = 100;          // above every screen it opens over
+  int sortingOrder = 50;           // the canvas order: above the screen it opens over
   Color pageColor{0.984f, 0.969f, 0.933f, 1.0f};
   Color barColor{0.114f, 0.122f, 0.141f, 1.0f};
   Color barTextColor{0.984f, 0.969f, 0.933f, 1.0f};
