@@ -1,14 +1,15 @@
 // The solver over many deals of our own shuffle, one after another on one core, with the budget the game
-// uses. For each draw mode it prints the shares of winnable, lost and undecided deals with their 95 %
-// intervals beside the published shares for this rule set, the time per deal (median, p99, max), nodes per
-// second, the share decided within 100 ms and the peak memory. Seeds start at 1,000,001, away from the
-// seeds the bank was built from. VELMORA_SOLVER_BENCH_DEALS sets how many deals (10,000 by default).
+// uses. Times are the thread's own processor time, so that other work on the machine does not count. For each
+// draw mode it prints the shares of winnable, lost and undecided deals with their 95 % intervals beside the
+// published shares for this rule set, the time per deal (median, p99, max), nodes per second, the share
+// decided within 100 ms and the peak memory. Seeds start at 1,000,001, away from the seeds the bank was built
+// from. VELMORA_SOLVER_BENCH_DEALS sets how many deals (10,000 by default).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,12 @@ namespace {
 constexpr int FIRST_SEED = 1'000'001;
 constexpr int DEFAULT_DEALS = 10'000;
 constexpr double DECIDED_WITHIN_SECONDS = 0.1;
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 int Deals() {
   const char* text = std::getenv("VELMORA_SOLVER_BENCH_DEALS");
@@ -57,9 +64,9 @@ void BM_SolveDeals(benchmark::State& state) {
     int decidedInTime = 0;
     for (int k = 0; k < deals; ++k) {
       const game::solver::SolverState deal = game::solver::SolverDeal::FromSeed(FIRST_SEED + k);
-      const auto started = std::chrono::steady_clock::now();
+      const double started = ThreadSeconds();
       const game::solver::SolverResult result = solver.Solve(deal);
-      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      const double took = ThreadSeconds() - started;
       ++verdicts[static_cast<int>(result.verdict)];
       nodes += result.nodes;
       totalSeconds += took;
