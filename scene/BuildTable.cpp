@@ -5,11 +5,13 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLoader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/GameAnimation.h"
 #include "game/animation/PluginInitializer.h"
 #include "game/rules/Solutioner.h"
 #include "game/settings/ConfigurationHandler.h"
+#include "game/table/CardHighlighter.h"
 #include "game/table/Deck.h"
 #include "game/table/Foundation.h"
 #include "game/table/LayerName.h"
@@ -98,6 +100,10 @@ game::GameAnimation& BuildGameAnimation(engine::Scene& scene, engine::Transform&
   // Clear until a tip darkens the table.
   shade.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
   shadeObject.SetActive(false);
+
+  // The loader keeps it from now on: the first tip's highlights find it loaded instead of decoding it in
+  // the tip's own frame.
+  engine::SpriteLoader::Current().Load(game::CardHighlighter::SPRITE_PATH);
 
   auto& gameAnimation = scene.CreateObject("GameAnimation", &table).AddComponent<game::GameAnimation>();
   gameAnimation.tableSpotSelector = &selector;

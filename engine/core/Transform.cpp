@@ -12,30 +12,53 @@
 namespace engine {
 
 glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = QuatFromEuler(degrees);
+  WorldChanged();
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+  localPosition_ = position;
+  WorldChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+  localRotation_ = glm::normalize(rotation);
+  WorldChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+  localScale_ = scale;
+  WorldChanged();
+}
 
 glm::vec3 Transform::Position() const {
-  return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
+  RefreshWorld();
+  return world_.position;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-  localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
+  SetLocalPosition(parent_ == nullptr ? position : parent_->InverseTransformPoint(position));
 }
 
 glm::quat Transform::Rotation() const {
-  return parent_ == nullptr ? localRotation_ : glm::normalize(parent_->Rotation() * localRotation_);
+  RefreshWorld();
+  return world_.rotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
   localRotation_ = parent_ == nullptr ? glm::normalize(rotation)
                                       : glm::normalize(glm::inverse(parent_->Rotation()) * rotation);
+  WorldChanged();
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
 
 glm::vec3 Transform::LossyScale() const {
-  return parent_ == nullptr ? localScale_ : parent_->LossyScale() * localScale_;
+  RefreshWorld();
+  return world_.lossyScale;
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -45,10 +68,18 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-  return parent_ == nullptr ? LocalMatrix() : parent_->LocalToWorld() * LocalMatrix();
+  RefreshWorld();
+  return world_.localToWorld;
 }
 
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 Transform::WorldToLocal() const {
+  RefreshWorld();
+  if (inverseStale_) {
+    worldToLocal_ = glm::inverse(world_.localToWorld);
+    inverseStale_ = false;
+  }
+  return worldToLocal_;
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
@@ -56,6 +87,29 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+}
+
+void Transform::WorldChanged() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  inverseStale_ = true;
+  for (Transform* child : children_) child->WorldChanged();
+}
+
+// Each value is worked out exactly as a walk up the chain would, so a cached read and a fresh one agree to
+// the bit.
+void Transform::RefreshWorld() const {
+  if (!worldStale_) return;
+  if (parent_ == nullptr) {
+    world_ = {LocalMatrix(), localPosition_, localRotation_, localScale_};
+  } else {
+    parent_->RefreshWorld();
+    const World& up = parent_->world_;
+    world_ = {up.localToWorld * LocalMatrix(), glm::vec3(up.localToWorld * glm::vec4(localPosition_, 1.0f)),
+              glm::normalize(up.rotation * localRotation_), up.lossyScale * localScale_};
+  }
+  worldStale_ = false;
+  inverseStale_ = true;
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
@@ -81,6 +135,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     parent_->children_.push_back(this);
   }
 
+  WorldChanged();
   if (keepWorldPosition) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
@@ -88,6 +143,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                             parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                             parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    WorldChanged();
   }
   owner_.RefreshActivity();
 }

@@ -12,7 +12,8 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation and scale of one object relative to its parent, and its place among its siblings.
-// World values are derived from the parent chain on every read, so nothing can go stale.
+// World values are worked out from the parent chain when first read and kept until this transform or one
+// of its ancestors changes: a change marks the whole subtree below it, so a read never sees a stale value.
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -22,13 +23,13 @@ class Transform {
   SceneObject& Object() const { return owner_; }
 
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+  void SetLocalPosition(const glm::vec3& position);
   glm::quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+  void SetLocalRotation(const glm::quat& rotation);
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
   glm::vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+  void SetLocalScale(const glm::vec3& scale);
 
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& position);
@@ -62,6 +63,17 @@ class Transform {
  private:
   friend class Scene;
   void DetachFromParent();
+  // Marks this transform and everything below it. A marked transform's subtree is always marked too, so the
+  // walk stops at the first one already marked.
+  void WorldChanged();
+  void RefreshWorld() const;
+
+  struct World {
+    glm::mat4 localToWorld{1.0f};
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lossyScale{1.0f};
+  };
 
   SceneObject& owner_;
   glm::vec3 localPosition_{0.0f};
@@ -69,6 +81,10 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable World world_;
+  mutable glm::mat4 worldToLocal_{1.0f};
+  mutable bool worldStale_ = true;
+  mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine
