@@ -60,6 +60,26 @@ void Animator::OnFrame() {
   }
 }
 
+FrameDemand Animator::NeedsFrame() const {
+  if (!graph_) return FrameDemand::None();
+  const bool timeMoves = unscaledTime_ || Time::TimeScale() > 0;
+  for (std::size_t layer = 0; layer < layers_.size(); ++layer) {
+    const AnimatorState* state = StateOf(layer);
+    if (state == nullptr) continue;
+    if (layers_[layer].starting) return FrameDemand::Now();
+    const AnimationClip& clip = *state->clip;
+    const bool playing = clip.Loops() || layers_[layer].time < clip.LengthSeconds() - EPSILON;
+    if (playing && state->speed != 0 && timeMoves) return FrameDemand::Now();
+    // A clip at its end still leaves by a transition whose trigger is set: the next frame takes it.
+    for (const AnimatorTransition& transition : graph_->GetLayer(static_cast<int>(layer)).transitions) {
+      if (transition.from.has_value() && *transition.from != state->name) continue;
+      if (transition.trigger.empty() ? !transition.hasExitTime : IsTriggerSet(transition.trigger))
+        return FrameDemand::Now();
+    }
+  }
+  return FrameDemand::None();
+}
+
 void Animator::EnterDefaults() {
   if (!graph_) return;
   layers_.resize(std::max(layers_.size(), static_cast<std::size_t>(graph_->LayerCount())));

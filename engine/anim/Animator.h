@@ -51,6 +51,10 @@ class Animator : public Component {
   void SetEventHandler(const std::string& functionName, std::function<void()> handler);
   void SetEventHandlers(std::map<std::string, std::function<void()>> handlers);
 
+  // Now while a layer's clip still plays (it loops, or has not reached its end) or a trigger waits for a
+  // transition; a pose that has come to rest needs no frames.
+  FrameDemand NeedsFrame() const override;
+
  protected:
   void OnEnabled() override;
   void OnFrame() override;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -44,6 +45,11 @@ class Component {
   void InvokeLater(const std::string& name, float delaySeconds, std::function<void()> call);
   void CancelInvoke(const std::string& name);
   bool IsInvoking(const std::string& name) const;
+
+  // Asked, while enabled and active, whether it needs frames beyond those its input, tweens and waits
+  // bring: a component that changes what is shown frame by frame on its own answers Now while it does, one
+  // whose display changes at set times answers the next of them.
+  virtual FrameDemand NeedsFrame() const { return FrameDemand::None(); }
 
  protected:
   virtual void OnCreated() {}

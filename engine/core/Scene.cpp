@@ -109,6 +109,18 @@ void Scene::RunFrameCalls() {
   }
 }
 
+FrameDemand Scene::NeedsFrame() const {
+  if (!pendingDestruction_.empty()) return FrameDemand::Now();
+  FrameDemand demand = scheduler_.NeedsFrame();
+  for (const Component* component : live_) {
+    if (demand.IsNow()) return demand;
+    if (component == nullptr || !component->live_) continue;
+    if (!component->firstFrameDone_) return FrameDemand::Now();
+    demand = demand.Earliest(component->NeedsFrame());
+  }
+  return demand;
+}
+
 void Scene::EndOfFrame() {
   while (!pendingDestruction_.empty()) {
     std::vector<SceneObject*> batch;

@@ -50,6 +50,9 @@ class Scene {
   void EndOfFrame();
 
   Scheduler& GetScheduler() { return scheduler_; }
+  // Now while a component waits for its first frame or an object for its destruction; otherwise the
+  // earliest of the scheduler's and the enabled components' own demands.
+  FrameDemand NeedsFrame() const;
   std::size_t ObjectCount() const { return objects_.size(); }
 
  private:

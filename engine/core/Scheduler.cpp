@@ -108,6 +108,28 @@ void Scheduler::Tick() {
   delayed_.remove_if([](const Delayed& d) { return d.cancelled; });
 }
 
+FrameDemand Scheduler::NeedsFrame() const {
+  FrameDemand demand = FrameDemand::None();
+  for (const Running& routine : routines_) {
+    if (!routine.handle) continue;
+    switch (routine.handle.promise().wait.kind) {
+      case RoutineWait::Kind::NEXT_FRAME:
+      case RoutineWait::Kind::CONDITION:
+        return FrameDemand::Now();
+      case RoutineWait::Kind::SCALED_SECONDS:
+        demand = demand.Earliest(FrameDemand::AtScaled(routine.resumeAt));
+        break;
+      case RoutineWait::Kind::UNSCALED_SECONDS:
+        demand = demand.Earliest(FrameDemand::AtUnscaled(routine.resumeAt));
+        break;
+    }
+  }
+  for (const Delayed& entry : delayed_) {
+    if (!entry.cancelled) demand = demand.Earliest(FrameDemand::AtScaled(entry.dueAt));
+  }
+  return demand;
+}
+
 bool Scheduler::Resume(Running& routine) {
   Routine::Handle handle = routine.handle;
   executing_.push_back(handle);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ class Scheduler {
 
   // Resumes every routine whose wait is over and runs every due call, in the order they were started.
   void Tick();
+  // Now while a routine waits for the next frame or a condition; otherwise the earliest due time of a wait
+  // or a call.
+  FrameDemand NeedsFrame() const;
 
  private:
   struct Running {

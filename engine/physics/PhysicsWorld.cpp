@@ -110,6 +110,13 @@ void PhysicsWorld::Step(float scaledDelta) {
   ParkOutOfBounds();
 }
 
+bool PhysicsWorld::HasAwakeBodies() const {
+  return std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* body) {
+    return !body->parked_ && !body->kinematic_ && body->body_ != nullptr && body->body_->isInWorld() &&
+           (body->body_->isActive() || body->pendingForce_ != glm::vec3(0.0f));
+  });
+}
+
 void PhysicsWorld::ParkOutOfBounds() {
   for (Rigidbody* body : bodies_) {
     if (body->parked_ || body->kinematic_ || body->body_ == nullptr || !body->body_->isInWorld()) continue;

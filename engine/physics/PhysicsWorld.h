@@ -50,6 +50,9 @@ class PhysicsWorld {
   // Brings colliders and bodies up to date with their objects, runs as many fixed steps as the time
   // calls for, and writes the bodies' new places back to their objects.
   void Step(float scaledDelta);
+  // Whether a dynamic body is still moving in the simulation (neither asleep, parked nor kinematic), or
+  // has a force waiting for the next step.
+  bool HasAwakeBodies() const;
   // Colliders follow their objects; kinematic bodies too; a dynamic body whose object was moved by hand
   // goes with it. Steps and ray casts call this themselves.
   void FollowObjects();

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/UiAnimationBindings.h"
@@ -21,6 +22,7 @@
 #include "engine/render/HeadlessRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/render/WorldDrawable.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/UiRenderer.h"
@@ -38,6 +40,11 @@ Runtime*& CurrentRuntime() {
 constexpr double LONGEST_FRAME_SECONDS = 0.1;
 // Frames that fit in a fraction of a frame of each other are the same number of frames.
 constexpr double FRAME_EPSILON = 1e-6;
+// Frames drawn after the last input or motion before the loop sleeps: whatever a component settles a
+// frame after another (a layout after a text, a tint after a press) is drawn settled.
+constexpr int SETTLING_FRAMES = 2;
+// A sleep with nothing to wake for still looks up now and then, so that a quit is never missed.
+constexpr int LONGEST_SLEEP_MS = 1000;
 
 std::filesystem::path FreshTemporaryStoreFile() {
   static int counter = 0;
@@ -169,7 +176,7 @@ bool Runtime::HasCurrent() { return CurrentRuntime() != nullptr; }
 
 void Runtime::Frame(double seconds) {
   Time::BeginFrame(seconds);
-  PollEvents();
+  readInputLastFrame_ = PollEvents();
   scene_->RunFrameCalls();
   scene_->RunScheduler();
   tweens_->Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
@@ -187,20 +194,69 @@ void Runtime::AdvanceFrames(int frames) {
   for (int i = 0; i < frames; ++i) Frame(Time::FRAME_SECONDS);
 }
 
+void Runtime::PassIdleTime(double seconds) {
+  if (!(seconds > 0)) return;
+  Time::BeginFrame(seconds);
+  input_->BeginFrame();
+  scene_->RunFrameCalls();
+  scene_->EndOfFrame();
+}
+
+FrameDemand Runtime::NeedsFrame() const {
+  if (input_->TouchCount() > 0 || tweens_->NeedsFrame().IsNow() || physics_->HasAwakeBodies() ||
+      ParticlesAlive())
+    return FrameDemand::Now();
+  return scene_->NeedsFrame().Earliest(renderer_->NeedsFrame());
+}
+
+bool Runtime::ParticlesAlive() const {
+  return std::any_of(WorldDrawable::Registered().begin(), WorldDrawable::Registered().end(),
+                     [](const WorldDrawable* drawable) {
+                       const auto* emitter = dynamic_cast<const ParticleEmitter*>(drawable);
+                       return emitter != nullptr && (emitter->IsPlaying() || emitter->AliveCount() > 0);
+                     });
+}
+
 void Runtime::RunUntilQuit() {
   using Clock = std::chrono::steady_clock;
+  const auto secondsBetween = [](Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+  };
   Clock::time_point last = Clock::now();
+  int quietFrames = 0;
   while (!QuitRequested()) {
     const Clock::time_point now = Clock::now();
-    double seconds = std::chrono::duration<double>(now - last).count();
+    const double seconds = secondsBetween(last, now);
     last = now;
     Frame(std::clamp(seconds, 0.0, LONGEST_FRAME_SECONDS));
     if (window_ != nullptr && !window_->HasVsync()) {
       // Without vsync, hold the target rate instead of spinning a core.
       const double target = 1.0 / std::max(Time::TargetFrameRate(), 1);
-      const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+      const double spent = secondsBetween(now, Clock::now());
       if (spent < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
     }
+    if (window_ == nullptr || QuitRequested()) continue;
+    const FrameDemand demand = NeedsFrame();
+    quietFrames = readInputLastFrame_ || demand.IsNow() ? 0 : quietFrames + 1;
+    if (quietFrames < SETTLING_FRAMES) continue;
+    // Nothing moves: sleep, then hand the time slept to the clocks before the next frame reads the input.
+    WaitForInputOr(demand, secondsBetween(now, Clock::now()));
+    const Clock::time_point woke = Clock::now();
+    PassIdleTime(secondsBetween(now, woke));
+    last = woke;
+  }
+}
+
+void Runtime::WaitForInputOr(FrameDemand demand, double secondsSinceFrameStart) const {
+  while (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+    const double remaining = demand.SecondsFromNow() - secondsSinceFrameStart;
+    if (remaining <= 0) return;
+    const double milliseconds = std::ceil(remaining * 1000.0);
+    const int timeout = milliseconds < LONGEST_SLEEP_MS ? static_cast<int>(milliseconds) : LONGEST_SLEEP_MS;
+    const auto before = std::chrono::steady_clock::now();
+    if (SDL_WaitEventTimeout(nullptr, timeout) != 0) return;
+    secondsSinceFrameStart +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
   }
 }
 
@@ -211,10 +267,15 @@ void Runtime::StorePlacement() {
 
 bool Runtime::QuitRequested() const { return quitRequested_ || input_->QuitRequested(); }
 
-void Runtime::PollEvents() {
+bool Runtime::PollEvents() {
   input_->BeginFrame();
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) input_->HandleEvent(event);
+  bool any = false;
+  while (SDL_PollEvent(&event) != 0) {
+    input_->HandleEvent(event);
+    any = true;
+  }
+  return any;
 }
 
 void Runtime::Render() {

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ class UiRenderer;
 
 // Owns one of each engine service, installs them as current, and runs the frame loop:
 // input, frame calls, waiting routines and delayed calls, tweens, physics, drawing, deferred destruction.
-// In a window it runs at the display's rate; headless, a test steps it in frames of exactly 1/60 s.
+// In a window it runs at the display's rate while anything moves, and sleeps while nothing does, until
+// input arrives or the next wake-up falls due; headless, a test steps it in frames of exactly 1/60 s.
 class Runtime {
  public:
   enum class Mode { WINDOW, HEADLESS };
@@ -66,6 +68,14 @@ class Runtime {
   void Advance(double seconds);
   void AdvanceFrames(int frames);
 
+  // Whether anything needs the next frame, and when: a finger on the screen, the scene's components and
+  // waits, moving tweens, bodies awake, living particles, a turning sky.
+  FrameDemand NeedsFrame() const;
+  // Time that went by while nothing moved, in one step: the clocks and the components' frame calls see it
+  // (a match clock keeps counting), but no input is read and nothing is drawn; due waits and calls, tweens
+  // and physics go on in the next frame, at its usual length, so that nothing started then leaps ahead.
+  void PassIdleTime(double seconds);
+
   // Runs frames at the display's rate until the window closes or RequestQuit. The store is flushed when the
   // runtime ends, after the scene has torn down, so its components' last writes are kept too.
   void RunUntilQuit();
@@ -73,8 +83,12 @@ class Runtime {
   bool QuitRequested() const;
 
  private:
-  void PollEvents();
+  // Reads the queued events; false when there were none.
+  bool PollEvents();
   void Render();
+  // Sleeps until an event is queued or the demand falls due, counting from the start of the last frame.
+  void WaitForInputOr(FrameDemand demand, double secondsSinceFrameStart) const;
+  bool ParticlesAlive() const;
   // The player's window is opened next time where it is now.
   void StorePlacement();
 
@@ -93,6 +107,7 @@ class Runtime {
   // Last: its objects' teardown may still reach every service above.
   std::unique_ptr<Scene> scene_;
   int pauseListener_ = 0;
+  bool readInputLastFrame_ = false;
   bool quitRequested_ = false;
   bool rememberPlacement_ = false;
 };

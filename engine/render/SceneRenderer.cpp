@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/WorldDrawable.h"
@@ -12,13 +13,6 @@
 namespace engine {
 
 namespace {
-struct SortedDrawable {
-  const WorldDrawable* drawable;
-  int layer;
-  int order;
-  float depth;
-};
-
 DrawCommand SkyCommand(const Camera& camera, const Material& material, float aspect) {
   DrawCommand command;
   command.shader = ShaderKind::SKY;
@@ -37,7 +31,6 @@ DrawCommand SkyCommand(const Camera& camera, const Material& material, float asp
 }  // namespace
 
 void SceneRenderer::RenderFrame() {
-  lastFrame_.clear();
   const Camera* camera = Camera::Main();
   const glm::vec2 screenSize(device_.DrawableSize());
   device_.BeginFrame(camera != nullptr ? camera->BackgroundColor() : Color{0, 0, 0, 1});
@@ -45,9 +38,14 @@ void SceneRenderer::RenderFrame() {
     warnedNoCamera_ = false;
     DrawSky(*camera, screenSize);
     DrawWorld(*camera, screenSize);
-  } else if (!warnedNoCamera_) {
-    warnedNoCamera_ = true;
-    Log::Warning("No main camera: the world is not drawn");
+  } else {
+    lastFrame_.clear();
+    lastSky_.reset();
+    skyChangedAt_.reset();
+    if (!warnedNoCamera_) {
+      warnedNoCamera_ = true;
+      Log::Warning("No main camera: the world is not drawn");
+    }
   }
   if (overlay_) overlay_(device_);
   device_.EndFrame();
@@ -60,35 +58,62 @@ const DrawnSprite* SceneRenderer::FindDrawn(std::string_view objectName) const {
   return found != lastFrame_.end() ? &*found : nullptr;
 }
 
+FrameDemand SceneRenderer::NeedsFrame() const {
+  if (!skyChangedAt_) return FrameDemand::None();
+  return FrameDemand::AtUnscaled(*skyChangedAt_ + 1.0 / ANIMATED_SKY_FRAMES_PER_SECOND);
+}
+
 void SceneRenderer::DrawSky(const Camera& camera, glm::vec2 screenSize) {
-  if (camera.SkyMaterial() == nullptr) return;
-  device_.Draw(SkyCommand(camera, *camera.SkyMaterial(), screenSize.x / screenSize.y));
+  if (camera.SkyMaterial() == nullptr) {
+    lastSky_.reset();
+    skyChangedAt_.reset();
+    return;
+  }
+  DrawCommand sky = SkyCommand(camera, *camera.SkyMaterial(), screenSize.x / screenSize.y);
+  const bool changed = lastSky_ && (sky.properties != lastSky_->properties ||
+                                    sky.colorProperties != lastSky_->colorProperties ||
+                                    sky.viewProjection != lastSky_->viewProjection);
+  if (changed) {
+    skyChangedAt_ = Time::UnscaledSinceStart();
+  } else {
+    skyChangedAt_.reset();
+  }
+  device_.Draw(sky);
+  lastSky_ = std::move(sky);
 }
 
 void SceneRenderer::DrawWorld(const Camera& camera, glm::vec2 screenSize) {
   const glm::vec3 cameraPosition = camera.Position();
   const glm::vec3 forward = camera.Forward();
-  std::vector<SortedDrawable> sorted;
-  sorted.reserve(WorldDrawable::Registered().size());
-  for (const WorldDrawable* drawable : WorldDrawable::Registered()) {
-    sorted.push_back({drawable, SortingLayers::IndexOf(drawable->SortingLayerName()),
-                      drawable->SortingOrder(),
-                      glm::dot(drawable->SortingPosition() - cameraPosition, forward)});
+  const std::vector<WorldDrawable*>& registered = WorldDrawable::Registered();
+  freshKeys_.clear();
+  for (std::size_t i = 0; i < registered.size(); ++i) {
+    const WorldDrawable* drawable = registered[i];
+    freshKeys_.push_back({drawable, SortingLayers::IndexOf(drawable->SortingLayerName()),
+                          drawable->SortingOrder(),
+                          glm::dot(drawable->SortingPosition() - cameraPosition, forward), i});
   }
-  std::stable_sort(sorted.begin(), sorted.end(), [](const SortedDrawable& a, const SortedDrawable& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.depth > b.depth;
-  });
+  // A still table sorts to the same order as the frame before: only a change of any key sorts again.
+  if (freshKeys_ != keys_) {
+    keys_.swap(freshKeys_);
+    drawOrder_.assign(keys_.begin(), keys_.end());
+    // Ties go by registration, so the order is the same as a stable sort's.
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const SortKey& a, const SortKey& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.registration < b.registration;
+    });
+  }
 
   batcher_.Begin(
       {camera.ViewProjection(screenSize), screenSize, cameraPosition, forward, camera.IsOrthographic()},
       lastFrame_);
-  for (const SortedDrawable& entry : sorted) {
+  for (const SortKey& entry : drawOrder_) {
     batcher_.BeginDrawable(entry.drawable->SortingLayerName(), entry.order);
     entry.drawable->Submit(camera, batcher_);
   }
-  batcher_.Flush();
+  batcher_.End();
 }
 
 }  // namespace engine

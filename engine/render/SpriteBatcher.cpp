@@ -27,6 +27,7 @@ bool Invisible(const SpriteLook& look) {
 void SpriteBatcher::Begin(const View& view, std::vector<DrawnSprite>& record) {
   view_ = view;
   record_ = &record;
+  recorded_ = 0;
   hasPending_ = false;
 }
 
@@ -54,16 +55,28 @@ void SpriteBatcher::Add(const SpriteLook& look, std::span<const SpriteQuad> quad
     Append(quad);
     drawnRect = drawnRect ? Union(*drawnRect, *rect) : *rect;
   }
-  if (drawnRect) {
-    record_->push_back(
-        {std::string(look.objectName), std::string(look.spriteName), layer_, order_, *drawnRect});
-  }
+  if (drawnRect) Record(look, *drawnRect);
+}
+
+void SpriteBatcher::Record(const SpriteLook& look, const glm::vec4& screenRect) {
+  if (recorded_ == record_->size()) record_->emplace_back();
+  DrawnSprite& entry = (*record_)[recorded_++];
+  entry.objectName.assign(look.objectName);
+  entry.spriteName.assign(look.spriteName);
+  entry.layer.assign(layer_);
+  entry.order = order_;
+  entry.screenRect = screenRect;
 }
 
 void SpriteBatcher::Flush() {
   if (!hasPending_) return;
   device_.Draw(pending_);
   hasPending_ = false;
+}
+
+void SpriteBatcher::End() {
+  Flush();
+  record_->resize(recorded_);
 }
 
 bool SpriteBatcher::FacesCamera(const SpriteQuad& quad) const {

@@ -30,25 +30,30 @@ class SpriteBatcher : public SpriteSubmission {
 
   explicit SpriteBatcher(RenderDevice& device) : device_(device) {}
 
-  // Starts a frame; the record is filled from here on.
+  // Starts a frame; the record is filled from here on. Its entries are written over in place, so a sprite
+  // drawn again in the next frame costs no allocation for its names.
   void Begin(const View& view, std::vector<DrawnSprite>& record);
   // The sorting layer and order the record gives to what the next drawable adds.
   void BeginDrawable(std::string_view layer, int order);
   void Add(const SpriteLook& look, std::span<const SpriteQuad> quads) override;
-  // Sends the command being built; call at the end of the world.
-  void Flush();
+  // Sends the command being built and ends the record with the last entry drawn this frame.
+  void End();
 
  private:
+  // Sends the command being built.
+  void Flush();
   bool FacesCamera(const SpriteQuad& quad) const;
   // The bounding rectangle on screen in pixels, or nothing when no part of the quad is in view.
   std::optional<glm::vec4> ScreenRect(const SpriteQuad& quad) const;
   bool Continues(const SpriteLook& look) const;
   void StartCommand(const SpriteLook& look);
   void Append(const SpriteQuad& quad);
+  void Record(const SpriteLook& look, const glm::vec4& screenRect);
 
   RenderDevice& device_;
   View view_;
   std::vector<DrawnSprite>* record_ = nullptr;
+  std::size_t recorded_ = 0;
   std::string layer_;
   int order_ = 0;
   DrawCommand pending_;

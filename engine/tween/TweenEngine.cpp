@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -176,6 +177,20 @@ int TweenEngine::ActiveCount() const {
 int TweenEngine::ActiveChainCount() const {
   return static_cast<int>(
       std::count_if(chains_.begin(), chains_.end(), [](const TweenChain* chain) { return chain->IsLive(); }));
+}
+
+FrameDemand TweenEngine::NeedsFrame() const {
+  const bool scaledTimeMoves = Time::TimeScale() > 0;
+  const auto moves = [scaledTimeMoves](const TweenPlayback& playback) {
+    return playback.IsLive() && !playback.IsPaused() && (scaledTimeMoves || playback.UsesUnscaledTime());
+  };
+  for (const Tween* tween : tweens_) {
+    if (tween->Chain() == nullptr && tween->TargetAlive() && moves(*tween)) return FrameDemand::Now();
+  }
+  for (const TweenChain* chain : chains_) {
+    if (moves(*chain)) return FrameDemand::Now();
+  }
+  return FrameDemand::None();
 }
 
 TweenEngine::BusyScope::~BusyScope() {

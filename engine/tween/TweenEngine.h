@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/tween/ChainHandle.h"
 #include "engine/tween/RotationMode.h"
 #include "engine/tween/RotationTrack.h"
@@ -107,6 +108,9 @@ class TweenEngine {
   // Single tweens not over yet, those in chains included.
   int ActiveCount() const;
   int ActiveChainCount() const;
+  // Now while a tween or chain moves on: one that is live, not paused, and not held by a time scale of 0.
+  // A tween waiting out its delay counts as moving, so that its start is not late.
+  FrameDemand NeedsFrame() const;
 
  private:
   friend class TweenPlayback;

@@ -147,6 +147,12 @@ bool InputField::IsCaretVisible() const {
   return std::fmod(since, 2.0 * CARET_BLINK_SECONDS) < CARET_BLINK_SECONDS;
 }
 
+FrameDemand InputField::NeedsFrame() const {
+  if (!focused_) return FrameDemand::None();
+  const double blinks = std::floor((Time::UnscaledSinceStart() - blinkStart_) / CARET_BLINK_SECONDS) + 1;
+  return FrameDemand::AtUnscaled(blinkStart_ + blinks * CARET_BLINK_SECONDS);
+}
+
 void InputField::Show() {
   if (Text* text = text_.Get()) text->SetText(value_);
   if (Visual* placeholder = placeholder_.Get()) placeholder->SetEnabled(value_.empty());

@@ -43,6 +43,8 @@ class InputField : public Control, public IClickReceiver, public IFocusReceiver 
   void RemoveAllEndEditListeners() { endEditListeners_.clear(); }
 
   bool IsFocused() const { return focused_; }
+  // While focused, the caret's next blink.
+  FrameDemand NeedsFrame() const override;
   // Takes the keyboard, through the event system when there is one.
   void Focus();
   // Gives the keyboard back and tells the end-edit listeners; nothing when the field is not being edited.

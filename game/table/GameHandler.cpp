@@ -95,6 +95,16 @@ void GameHandler::OnFrame() {
     gameScreenViewHandler->UpdateTimerText(gameTimeController->CurrentTime());
 }
 
+engine::FrameDemand GameHandler::NeedsFrame() const {
+  if (gameScreenViewHandler == nullptr || gameTimeController == nullptr ||
+      !gameTimeController->IsActiveAndEnabled())
+    return engine::FrameDemand::None();
+  // A little past the second, so that the frame it wakes for reads the new second, not one a rounding short.
+  constexpr double PAST_THE_SECOND = 1e-3;
+  return engine::FrameDemand::AtScaled(engine::Time::SinceStart() +
+                                       gameTimeController->SecondsToNextWholeSecond() + PAST_THE_SECOND);
+}
+
 void GameHandler::OnDestroyed() {
   engine::TweenEngine::Current().Kill(this);
   if (engine::Input::HasCurrent()) engine::Input::Current().RemovePauseListener(pauseListener);

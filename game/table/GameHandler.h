@@ -99,6 +99,10 @@ class GameHandler : public engine::Component {
   // Nothing is held, flying, turning or being laid out: the table is in a position a snapshot can keep.
   bool IsTableAtRest() const;
 
+  // While a view shows the match clock, its text changes at each whole second: a table left alone still
+  // wakes the frame loop for every one of them, and for nothing else.
+  engine::FrameDemand NeedsFrame() const override;
+
  protected:
   void OnCreated() override;
   void OnFirstFrame() override;

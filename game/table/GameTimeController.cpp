@@ -1,5 +1,7 @@
 #include "game/table/GameTimeController.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "game/settings/ProjectConfiguration.h"
 
@@ -25,6 +27,17 @@ void GameTimeController::PauseGame() {
 void GameTimeController::ResumeGame() {
   gamePaused = false;
   engine::Time::SetTimeScale(currentTimeScale);
+}
+
+double GameTimeController::SecondsToNextWholeSecond() const {
+  const double seconds =
+      timeLimitEnabled ? currentTime - std::floor(currentTime) : std::floor(currentTime) + 1 - currentTime;
+  return seconds > 0 ? seconds : 1;
+}
+
+engine::FrameDemand GameTimeController::NeedsFrame() const {
+  if (!timeLimitEnabled) return engine::FrameDemand::None();
+  return engine::FrameDemand::AtScaled(engine::Time::SinceStart() + currentTime);
 }
 
 void GameTimeController::OnFrame() {

@@ -26,6 +26,11 @@ class GameTimeController : public engine::Component {
   void PauseGame();
   void ResumeGame();
 
+  // Scaled seconds until the clock next shows another whole second.
+  double SecondsToNextWholeSecond() const;
+  // A limited clock runs out even on a table left alone: it wakes the frame loop for that moment.
+  engine::FrameDemand NeedsFrame() const override;
+
  protected:
   void OnCreated() override;
   void OnFrame() override;

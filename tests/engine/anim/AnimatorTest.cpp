@@ -297,5 +297,37 @@ TEST(AnimatorGraphTest, RejectsStatesAndTransitionsThatCannotWork) {
   EXPECT_NO_THROW(graph().AddTransition({std::nullopt, "Flip", "", true}));
 }
 
+TEST_F(AnimatorTest, NeedsFramesWhileAClipPlaysOrATriggerWaitsForItsTransition) {
+  graph->AddState({"Intro", Clip("Intro", 0.5)})
+      .AddState({"Pulse", Clip("Pulse", 0.25, true)})
+      .AddState({"Held", Clip("Held", 0.5), 0})
+      .AddTransition({"Intro", "Pulse", "Go", false});
+  Animator& animator = MakeAnimator(graph);
+  EXPECT_TRUE(animator.NeedsFrame().IsNow()) << "its start is still to be shown";
+  Frames(10);
+  EXPECT_TRUE(animator.NeedsFrame().IsNow()) << "mid-clip";
+  Frames(30);
+  EXPECT_TRUE(animator.NeedsFrame().IsNone()) << "at the end of a clip that stops";
+
+  animator.SetTrigger("Unused");
+  EXPECT_TRUE(animator.NeedsFrame().IsNone()) << "no transition from here uses that trigger";
+  animator.SetTrigger("Go");
+  EXPECT_TRUE(animator.NeedsFrame().IsNow());
+  Frames(120);
+  EXPECT_TRUE(animator.IsInState("Pulse"));
+  EXPECT_TRUE(animator.NeedsFrame().IsNow()) << "a looping clip never comes to rest";
+
+  animator.Play("Held");
+  Frames(1);
+  EXPECT_TRUE(animator.NeedsFrame().IsNone()) << "a speed of 0 holds the pose";
+  animator.Play("Intro");
+  Time::SetTimeScale(0);
+  Frames(1);
+  EXPECT_TRUE(animator.NeedsFrame().IsNone()) << "held by a time scale of 0";
+  animator.SetUsesUnscaledTime(true);
+  EXPECT_TRUE(animator.NeedsFrame().IsNow()) << "unscaled time runs through a pause";
+  Time::SetTimeScale(1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -198,6 +198,23 @@ TEST_F(InputFieldTest, TheCaretBlinksAtTheEndOfTheValue) {
   EXPECT_TRUE(field->IsCaretVisible());
 }
 
+TEST_F(InputFieldTest, AFocusedFieldWakesTheLoopForEachBlinkOfItsCaret) {
+  EXPECT_TRUE(field->NeedsFrame().IsNone()) << "no caret without the keyboard";
+  field->Focus();
+  Frame({Typed("1")});
+  for (int blink = 0; blink < 3; ++blink) {
+    const bool shown = field->IsCaretVisible();
+    const double wake = field->NeedsFrame().SecondsFromNow();
+    int frames = 0;
+    while (field->IsCaretVisible() == shown && frames < 100) {
+      Frame({});
+      ++frames;
+    }
+    // Within a frame of it, and a rounding of the summed frame times more.
+    EXPECT_NEAR(frames * Time::FRAME_SECONDS, wake, 1.5 * Time::FRAME_SECONDS) << "blink " << blink;
+  }
+}
+
 TEST_F(InputFieldTest, AFieldThatDoesNotReactTakesNoKeyboard) {
   field->SetInteractable(false);
   Tap({300, 1050});

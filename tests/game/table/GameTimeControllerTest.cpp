@@ -46,6 +46,9 @@ class GameTimeControllerTest : public ::testing::Test {
 
   void Advance(double seconds) { runtime_->Advance(seconds); }
   void AdvanceFrames(int frames) { runtime_->AdvanceFrames(frames); }
+  // Unscaled seconds until the runtime's next wake-up.
+  double WakeIn() const { return runtime_->NeedsFrame().SecondsFromNow(); }
+  bool LoopIdle() const { return runtime_->NeedsFrame().IsNone(); }
 
  private:
   engine::TemporaryFolder folder_;
@@ -189,6 +192,29 @@ TEST_F(GameTimeControllerTest, ResumingTheGameWithoutAPauseSetsTheTimeScaleToOne
   engine::Time::SetTimeScale(0.25f);
   clock.ResumeGame();
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(GameTimeControllerTest, CountingUpTheNextWholeSecondIsAboveAndTheClockNeverWakesTheLoopItself) {
+  GameTimeController& clock = MakeClock("-1");
+  clock.ResumeTimer();
+  Advance(0.25);
+  EXPECT_NEAR(clock.SecondsToNextWholeSecond(), 0.75, TOLERANCE);
+  clock.Load(5.0f);
+  EXPECT_NEAR(clock.SecondsToNextWholeSecond(), 1.0, TOLERANCE) << "from a whole second to the next one";
+  EXPECT_TRUE(LoopIdle()) << "an unlimited clock has no moment of its own";
+}
+
+TEST_F(GameTimeControllerTest, CountingDownTheNextWholeSecondIsBelowAndTheLoopWakesWhenTheLimitRunsOut) {
+  GameTimeController& clock = MakeClock("10");
+  clock.ResumeTimer();
+  Advance(2.25);
+  EXPECT_NEAR(clock.SecondsToNextWholeSecond(), 0.75, TOLERANCE) << "7.75 left shows 7 next";
+  EXPECT_NEAR(WakeIn(), 7.75, TOLERANCE);
+  engine::Time::SetTimeScale(0.5f);
+  EXPECT_NEAR(WakeIn(), 15.5, 2 * TOLERANCE) << "half speed takes twice as long";
+  engine::Time::SetTimeScale(1);
+  clock.PauseTimer();
+  EXPECT_TRUE(LoopIdle()) << "a paused clock never runs out";
 }
 
 }  // namespace
