@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/VelmoraApp.h"
 #include "engine/core/Time.h"
 #include "game/animation/EndGameAnimation.h"
+#include "game/screens/IGameScreenEvents.h"
 #include "game/table/GameHandler.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/LineReferee.h"
@@ -24,6 +26,17 @@
 namespace {
 
 constexpr int MEASURED_FRAMES = 600;
+
+// Holds the won match's own hand-over, and with it the celebration the win would pick: the one measured is
+// then the only one on the table.
+class HeldEndOfMatch : public game::IGameScreenEvents {
+ public:
+  void ShowNoMoreTips() override {}
+  void ShowNoMoreValidMovesMagicWand() override {}
+  void ShowNoMoreMovementsToUndo() override {}
+  void ShowAutoCompletePopup() override {}
+  void OnEndGame(std::function<void()>, std::function<void()>) override {}
+};
 
 double ThreadCpuMicroseconds() {
   timespec now{};
@@ -41,6 +54,8 @@ double Percentile(const std::vector<double>& sorted, double fraction) {
 // the line did not win.
 bool CelebrateAWin(int celebration, std::vector<double>& frameMicros, std::string& failure) {
   VelmoraApp app(scenario::HeadlessOptions());
+  HeldEndOfMatch heldEndOfMatch;
+  app.Match().gameScreenEvents = &heldEndOfMatch;
   const scenario::WinningLine& line = scenario::TheWinningLine();
   const scenario::WinningLineDeal deal(line);
   scenario::LineReferee referee(app);

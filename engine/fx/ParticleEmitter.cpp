@@ -57,6 +57,7 @@ void ParticleEmitter::SetMaterial(std::shared_ptr<const Material> material) {
 void ParticleEmitter::Play() {
   playing_ = true;
   pendingBirths_ = 0;
+  emissionScale_ = 1;
 }
 
 void ParticleEmitter::Burst(int count) {
@@ -88,7 +89,7 @@ void ParticleEmitter::Simulate(float seconds) {
     particle.position += particle.velocity * seconds;
   }
   if (!playing_) return;
-  pendingBirths_ += rate_ * seconds;
+  pendingBirths_ += rate_ * emissionScale_ * seconds;
   while (pendingBirths_ >= 1) {
     pendingBirths_ -= 1;
     Spawn();
@@ -125,16 +126,30 @@ void ParticleEmitter::Submit(const Camera& camera, SpriteSubmission& submission)
   const glm::vec3 right = facing * glm::vec3(1, 0, 0);
   const glm::vec3 up = facing * glm::vec3(0, 1, 0);
   const glm::vec4 uv = sprite_ != nullptr ? sprite_->UvRect() : glm::vec4(0, 0, 1, 1);
+  const glm::vec3 forward = facing * glm::vec3(0, 0, 1);
   quads_.clear();
   for (const Particle& particle : particles_) {
     const float life = particle.LifeFraction();
     const float half = (startSize_ + (endSize_ - startSize_) * life) * 0.5f;
-    const glm::vec3 across = right * half;
-    const glm::vec3 along = up * half;
+    glm::vec3 across = right * half;
+    glm::vec3 along = up * half;
     const glm::vec3& p = particle.position;
-    quads_.push_back({{p - across - along, p + across - along, p + across + along, p - across + along},
-                      uv,
-                      colorOverLife_.Evaluate(life)});
+    glm::vec3 tail(0.0f);
+    if (velocityStretch_ > 0) {
+      // Only the motion across the view shows; the streak keeps the sprite's width and grows behind it.
+      const glm::vec3 seen = particle.velocity - glm::dot(particle.velocity, forward) * forward;
+      const float speed = glm::length(seen);
+      if (speed > 1e-4f) {
+        const glm::vec3 heading = seen / speed;
+        along = heading * half;
+        across = glm::cross(heading, forward) * half;
+        tail = -seen * velocityStretch_;
+      }
+    }
+    quads_.push_back(
+        {{p - across - along + tail, p + across - along + tail, p + across + along, p - across + along},
+         uv,
+         colorOverLife_.Evaluate(life)});
   }
   const Material& material = material_ != nullptr ? *material_ : *AdditiveLight();
   const SpriteLook look{&material, sprite_ != nullptr ? sprite_->GetTexture().get() : nullptr,

@@ -28,6 +28,10 @@ class ParticleEmitter : public Component, public WorldDrawable {
   // Births per second while playing.
   void SetRate(float particlesPerSecond) { rate_ = particlesPerSecond; }
   float Rate() const { return rate_; }
+  // A share of the rate for this play only, 1 again at the next Play: a source that is running out thins
+  // its particles without changing what the effect is.
+  void SetEmissionScale(float scale) { emissionScale_ = glm::max(scale, 0.0f); }
+  float EmissionScale() const { return emissionScale_; }
   void SetLifetime(float minSeconds, float maxSeconds);
   void SetStartSpeed(float minSpeed, float maxSpeed);
   // The world direction particles start along, spread at random up to the cone's half angle around it.
@@ -37,6 +41,9 @@ class ParticleEmitter : public Component, public WorldDrawable {
   void SetGravity(const glm::vec3& acceleration) { gravity_ = acceleration; }
   // World units, from birth to death.
   void SetSizeOverLife(float startSize, float endSize);
+  // Draws each particle drawn out behind it along its motion across the view, by the way it travels in
+  // this many seconds, so that fast particles read as streaks; 0 draws them square.
+  void SetVelocityStretch(float seconds) { velocityStretch_ = glm::max(seconds, 0.0f); }
   void SetColorOverLife(ColorGradient gradient) { colorOverLife_ = std::move(gradient); }
   // No sprite draws plain squares.
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
@@ -77,6 +84,7 @@ class ParticleEmitter : public Component, public WorldDrawable {
   glm::vec3 StartDirection() const;
 
   float rate_ = 10;
+  float emissionScale_ = 1;
   float minLifetime_ = 1;
   float maxLifetime_ = 1;
   float minSpeed_ = 1;
@@ -87,6 +95,7 @@ class ParticleEmitter : public Component, public WorldDrawable {
   glm::vec3 gravity_{0.0f};
   float startSize_ = 0.1f;
   float endSize_ = 0.1f;
+  float velocityStretch_ = 0;
   ColorGradient colorOverLife_;
   std::shared_ptr<Sprite> sprite_;
   std::shared_ptr<const Material> material_;

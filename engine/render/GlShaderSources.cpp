@@ -50,6 +50,7 @@ uniform sampler2D u_texture;
 uniform sampler2D u_mask;
 uniform bool u_hasMask;
 uniform float _Progress;
+uniform float _NoiseOffset;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 fragColor;
@@ -83,8 +84,8 @@ float fractalNoise(vec2 p) {
   return sum / 0.9375;
 }
 void main() {
-  float noise = u_hasMask ? texture(u_mask, v_uv).r
-                          : clamp((fractalNoise(v_uv * vec2(4.0, 5.6)) - 0.5) * 2.6 + 0.5, 0.0, 1.0);
+  vec2 at = v_uv * vec2(4.0, 5.6) + vec2(_NoiseOffset, 0.618 * _NoiseOffset);
+  float noise = u_hasMask ? texture(u_mask, v_uv).r : clamp((fractalNoise(at) - 0.5) * 2.6 + 0.5, 0.0, 1.0);
   float remaining = _Progress * (1.0 + REACH) - noise;
   if (remaining <= 0.0) discard;
   vec4 base = texture(u_texture, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);

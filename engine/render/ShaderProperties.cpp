@@ -4,7 +4,8 @@ namespace engine {
 
 const ShaderDefaults& DefaultsFor(ShaderKind shader) {
   static const ShaderDefaults none;
-  static const ShaderDefaults dissolve{{{shader_property::PROGRESS, 1.0f}}, {}};
+  static const ShaderDefaults dissolve{
+      {{shader_property::PROGRESS, 1.0f}, {shader_property::NOISE_OFFSET, 0.0f}}, {}};
   // A deep night: near-black blue above, a little violet below, and a nebula faint enough that the cards in
   // front of it keep all the contrast.
   static const ShaderDefaults sky{{{shader_property::ROTATION, 0.0f}},

@@ -1,5 +1,7 @@
 #include "game/animation/BurnCardAnimation.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleEmitter.h"
@@ -19,6 +21,12 @@ constexpr float MIN_SPEED_FACTOR = 0.8f;
 constexpr float MAX_SIDEWAYS = 1.0f;
 constexpr float MIN_RISE = 1.0f;
 constexpr float MAX_RISE = 3.0f;
+// Below this much face left the embers thin out with it, down to none when it is gone.
+constexpr float EMBERS_THIN_BELOW = 0.25f;
+// Far enough through the noise that no two faces burn alike, near enough that the noise stays precise.
+constexpr float MOST_NOISE_OFFSET = 64.0f;
+
+float EmberShare(float faceLeft) { return std::min(1.0f, faceLeft / EMBERS_THIN_BELOW); }
 }  // namespace
 
 void BurnCardAnimation::StartAnimation(
@@ -33,7 +41,8 @@ void BurnCardAnimation::StartAnimation(
 void BurnCardAnimation::Burn(Card& card, const std::shared_ptr<const engine::Material>& burningMaterial) {
   card.SetBackAlpha(0.0f);
   card.SetFaceMaterial(burningMaterial);
-  card.Face().OwnMaterial();
+  card.Face().OwnMaterial().SetFloat(engine::shader_property::NOISE_OFFSET,
+                                     engine::Random::Range(0.0f, MOST_NOISE_OFFSET));
 
   engine::Transform& transform = card.GetTransform();
   const glm::vec3 position = transform.Position();
@@ -63,9 +72,10 @@ void BurnCardAnimation::DissolveFace(Card& card) {
   engine::Tweens()
       .To<float>(
           &progress, [&progress] { return progress; },
-          [&progress, &card](float value) {
+          [&progress, &card, ember](float value) {
             progress = value;
             card.Face().OwnMaterial().SetFloat(engine::shader_property::PROGRESS, value / DISSOLVE_START);
+            if (*ember != nullptr) (*ember)->SetEmissionScale(EmberShare(value / DISSOLVE_START));
           },
           0.0f, DISSOLVE_DURATION, card.Object().LifeToken())
       .StartFrom(DISSOLVE_START)

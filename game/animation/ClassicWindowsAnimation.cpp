@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/animation/CardTrail.h"
+#include "game/animation/CelebrationBody.h"
 #include "game/table/Card.h"
 #include "game/table/Foundation.h"
 
@@ -56,8 +57,7 @@ void ClassicWindowsAnimation::ScheduleThrow(Card& card, const glm::vec3& throwVe
 
 void ClassicWindowsAnimation::ThrowCard(Card& card, const glm::vec3& throwVector) {
   card.GetCollider().SetMaterial(bouncingMaterial);
-  card.EnablePhysics(true, false, engine::CollisionDetection::CONTINUOUS);
-  engine::Rigidbody& body = *card.GetRigidbody();
+  engine::Rigidbody& body = CelebrationBody::Enable(card, true, engine::CollisionDetection::CONTINUOUS);
   body.SetFrozenRotation(glm::bvec3(true));
   body.AddForce(throwVector, engine::ForceMode::IMPULSE);
 

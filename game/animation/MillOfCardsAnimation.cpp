@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/animation/CelebrationBody.h"
 #include "game/table/Card.h"
 
 namespace game {
@@ -26,11 +27,11 @@ void MillOfCardsAnimation::TurnPropeller() {
 
 void MillOfCardsAnimation::BlowAway(const std::vector<Card*>& cardsLeft) const {
   for (Card* card : cardsLeft) {
-    card->EnablePhysics(false, false, engine::CollisionDetection::DISCRETE);
+    engine::Rigidbody& body = CelebrationBody::Enable(*card, false, engine::CollisionDetection::DISCRETE);
     const float u = engine::Random::Range(MIN_SIDEWAYS_WIND, MAX_SIDEWAYS_WIND);
     const float v = engine::Random::Range(MIN_DOWNWARD_WIND, MAX_DOWNWARD_WIND);
     const float z = card->GetTransform().Position().z;
-    card->GetRigidbody()->AddForce(glm::vec3(u, v, z) * windForce, engine::ForceMode::FORCE);
+    body.AddForce(glm::vec3(u, v, z) * windForce, engine::ForceMode::FORCE);
   }
 }
 

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <array>
 #include <functional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "app/VelmoraApp.h"
 #include "engine/core/Random.h"
@@ -11,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/CameraAnimation.h"
 #include "game/animation/EndGameAnimation.h"
@@ -79,8 +84,17 @@ const std::array<Celebration, 5> CELEBRATIONS{{
      [](const EndGameAnimation& endGame, const game::Deck&) { return endGame.zembraAnimation != nullptr; }},
 }};
 
+struct WindowShape {
+  const char* name;
+  glm::ivec2 size;
+};
+
+// A phone held upright and a desktop window; the virtual screen of the tests is large enough for both.
+const std::array<WindowShape, 2> SHAPES{{{"1080x2220", {1080, 2220}}, {"1920x1080", {1920, 1080}}}};
+
 // The winning line played in a real window to the won table, then each of the five celebrations over a
-// won table in turn, each picked by its seed and pictured at 0.5 s, 2 s and 5 s.
+// won table in turn, each picked by its seed and pictured at 0.5 s, 2 s and 5 s, on a phone's screen and on
+// a desktop's.
 class EndGameCelebrationsTest : public ::testing::Test {
  protected:
   EndGameCelebrationsTest()
@@ -92,6 +106,13 @@ class EndGameCelebrationsTest : public ::testing::Test {
   }
 
   EndGameAnimation& EndGame() { return *dynamic_cast<EndGameAnimation*>(app_.Match().endGameAnimation); }
+
+  void Resize(glm::ivec2 size) {
+    SDL_SetWindowSize(app_.GetRuntime().GetWindow()->Handle(), size.x, size.y);
+    for (int frame = 0; frame < 600 && app_.GetRuntime().Device().DrawableSize() != size; ++frame)
+      mouse_.StepFrame();
+    ASSERT_EQ(app_.GetRuntime().Device().DrawableSize(), size) << "the window did not take its size";
+  }
 
   // Steps the game's clock until `seconds` have passed since `from`.
   void RunUntil(double from, double seconds) {
@@ -142,18 +163,23 @@ TEST_F(EndGameCelebrationsTest, EachCelebrationPlaysOverAWonTableInAWindow) {
       << "the win started no celebration";
   e2e::SaveScreenshot(app_, "endgame_won_match.png");
 
-  for (const Celebration& celebration : CELEBRATIONS) {
-    SCOPED_TRACE(celebration.name);
-    WinTheTableAgain();
-    engine::Random::InitState(celebration.seed);
-    EndGame().StartRandomEndGameAnimation(*app_.Table().deck, *app_.Table().tableSpots);
-    const double started = engine::Time::SinceStart();
-    for (const auto& [seconds, label] :
-         {std::pair{0.5, "0.5s"}, std::pair{1.2, "1.2s"}, std::pair{2.0, "2s"}, std::pair{5.0, "5s"}}) {
-      RunUntil(started, seconds);
-      e2e::SaveScreenshot(app_, std::string("endgame_") + celebration.name + "_" + label + ".png");
+  for (const WindowShape& shape : SHAPES) {
+    SCOPED_TRACE(shape.name);
+    Resize(shape.size);
+    for (const Celebration& celebration : CELEBRATIONS) {
+      SCOPED_TRACE(celebration.name);
+      WinTheTableAgain();
+      engine::Random::InitState(celebration.seed);
+      EndGame().StartRandomEndGameAnimation(*app_.Table().deck, *app_.Table().tableSpots);
+      const double started = engine::Time::SinceStart();
+      for (const auto& [seconds, label] :
+           {std::pair{0.5, "0.5s"}, std::pair{2.0, "2s"}, std::pair{5.0, "5s"}}) {
+        RunUntil(started, seconds);
+        e2e::SaveScreenshot(
+            app_, std::string("endgame_") + shape.name + "_" + celebration.name + "_" + label + ".png");
+      }
+      EXPECT_TRUE(celebration.playing(EndGame(), *app_.Table().deck));
     }
-    EXPECT_TRUE(celebration.playing(EndGame(), *app_.Table().deck));
   }
 }
 

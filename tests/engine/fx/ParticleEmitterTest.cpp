@@ -56,6 +56,24 @@ TEST_F(ParticleEmitterTest, PlayingBirthsAtTheRate) {
   EXPECT_TRUE(emitter.IsPlaying());
 }
 
+TEST_F(ParticleEmitterTest, AnEmissionScaleThinsTheBirthsOfThisPlayOnly) {
+  ParticleEmitter& emitter = MakeEmitter();
+  emitter.SetLifetime(5.0f, 5.0f);
+  emitter.SetRate(30.0f);
+  emitter.SetEmissionScale(0.5f);
+  Frames(60);
+  EXPECT_EQ(emitter.AliveCount(), 15);
+  // Lent out again, the effect plays at its full rate.
+  emitter.Object().SetActive(false);
+  emitter.Object().SetActive(true);
+  EXPECT_EQ(emitter.EmissionScale(), 1.0f);
+  Frames(60);
+  EXPECT_EQ(emitter.AliveCount(), 30);
+  emitter.SetEmissionScale(0.0f);
+  Frames(30);
+  EXPECT_EQ(emitter.AliveCount(), 30) << "a scale of nothing stops the births";
+}
+
 TEST_F(ParticleEmitterTest, ParticlesDieAtTheEndOfTheirLifetime) {
   ParticleEmitter& emitter = MakeEmitter();
   emitter.Stop();
@@ -210,6 +228,26 @@ TEST_F(ParticleEmitterTest, IsDrawnOnItsLayerAsAdditiveCameraFacingSprites) {
   EXPECT_NEAR(command.vertices[1].position.x - command.vertices[0].position.x, 0.2f, 1e-5f);
   EXPECT_NEAR(command.vertices[3].position.y - command.vertices[0].position.y, 0.2f, 1e-5f);
   EXPECT_FLOAT_EQ(command.vertices[2].position.z, -1.0f);
+}
+
+// A spark flying up the view is drawn as a streak as wide as its size, from its place back along its path.
+TEST_F(ParticleEmitterTest, AStretchedParticleIsDrawnOutBehindItAlongItsMotion) {
+  MakeCamera();
+  ParticleEmitter& emitter = MakeEmitter("sparks", {0, 0, 0});
+  emitter.SetSizeOverLife(0.2f, 0.2f);
+  emitter.SetDirection({0, 1, 0}, 0.0f);
+  emitter.SetStartSpeed(2.0f, 2.0f);
+  emitter.SetVelocityStretch(0.1f);
+  emitter.Stop();
+  emitter.Burst(1);
+
+  renderer.RenderFrame();
+
+  const DrawCommand& command = device.LastFrameCommands().back();
+  ASSERT_EQ(command.vertices.size(), 4u);
+  EXPECT_NEAR(command.vertices[1].position.x - command.vertices[0].position.x, 0.2f, 1e-5f);
+  EXPECT_NEAR(command.vertices[0].position.y, -0.1f - 0.2f, 1e-5f) << "the tail trails the motion";
+  EXPECT_NEAR(command.vertices[2].position.y, 0.1f, 1e-5f) << "the head is the particle itself";
 }
 
 TEST(ColorGradientTest, BlendsBetweenKeysAndHoldsBeyondThem) {

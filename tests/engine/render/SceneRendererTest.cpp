@@ -142,7 +142,8 @@ TEST_F(SceneRendererTest, BatchesConsecutiveSpritesThatDrawAlike) {
   EXPECT_EQ(first.indices.size(), 12u);
   EXPECT_EQ(device.LastFrameCommands()[3].shader, ShaderKind::DISSOLVE);
   EXPECT_THAT(device.LastFrameCommands()[3].properties,
-              ElementsAre(std::make_pair(std::string(shader_property::PROGRESS), 0.5f)));
+              ElementsAre(std::make_pair(std::string(shader_property::PROGRESS), 0.5f),
+                          std::make_pair(std::string(shader_property::NOISE_OFFSET), 0.0f)));
 }
 
 TEST_F(SceneRendererTest, CarriesTheSpriteRegionAndColourIntoTheVertices) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/Euler.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/render/SceneRenderer.h"
@@ -38,11 +40,14 @@ TEST_F(BurnCardAnimationTest, EveryCardBurnsAtOnceWithThreeTweensAndAnEmber) {
   EXPECT_EQ(endGame->currentAnimationsID->back(), 156);
   Frames(1);
   EXPECT_EQ(EmbersOnCards(), 52);
+  std::set<float> offsets;
   for (const Card* card : table.deck->GetAllCards()) {
     EXPECT_EQ(card->FaceMaterial().Shader(), engine::ShaderKind::DISSOLVE) << card->ToString();
     EXPECT_FLOAT_EQ(card->BackAlpha(), 0.0f);
     EXPECT_TRUE(card->Face().HasOwnMaterial()) << "each card burns on its own copy";
+    offsets.insert(card->FaceMaterial().GetFloat(engine::shader_property::NOISE_OFFSET));
   }
+  EXPECT_EQ(offsets.size(), 52u) << "no two faces burn alike";
 }
 
 TEST_F(BurnCardAnimationTest, TheFaceDissolvesAsTheCardDriftsUpAndTurnsALittle) {
@@ -63,9 +68,18 @@ TEST_F(BurnCardAnimationTest, TheFaceDissolvesAsTheCardDriftsUpAndTurnsALittle) 
   EXPECT_EQ(runtime.Renderer().FindDrawn("Face"), nullptr) << "no face is left to see";
 }
 
-TEST_F(BurnCardAnimationTest, EachEmberGoesBackToItsPoolWhenItsDissolveEnds) {
+TEST_F(BurnCardAnimationTest, EachEmberThinsOutWithItsFaceAndGoesBackToItsPoolWhenItsDissolveEnds) {
   StartAndFocus();
-  Seconds(2.9);
+  Card& king = CardNamed("KING HEARTS");
+  Seconds(1.0);
+  ASSERT_EQ(king.Object().CollectInChildren<engine::ParticleEmitter>(true).size(), 1u);
+  const engine::ParticleEmitter& ember =
+      *king.Object().CollectInChildren<engine::ParticleEmitter>(true).front();
+  EXPECT_FLOAT_EQ(ember.EmissionScale(), 1.0f) << "a face still almost half whole burns at full strength";
+  Seconds(1.5);
+  EXPECT_LT(ember.EmissionScale(), 0.5f) << "a face nearly gone gives off few embers";
+  EXPECT_GT(ember.EmissionScale(), 0.0f);
+  Seconds(0.4);
   EXPECT_EQ(EmbersOnCards(), 52);
   const std::size_t idleWhileBurning = IdleEmbers();
   Seconds(0.2);

@@ -84,14 +84,21 @@ TEST_F(ClassicWindowsAnimationTest, EachFoundationLeavesTopCardFirst) {
   EXPECT_THAT(ThrowOrderOver(9 * 60), ElementsAreArray(expected));
 }
 
-TEST_F(ClassicWindowsAnimationTest, AllCardsOfAFoundationShareOneThrowAndBounceOnTheFloor) {
+class FoundationThrowTest : public ClassicWindowsAnimationTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FoundationThrowTest, AllCardsOfAFoundationShareOneThrow) {
+  const std::vector<Card*> cards = TopFirst(GetParam());
+  const float firstCardY = cards.back()->GetTransform().Position().y;
   Start(EndGameAnimation::CLASSIC_BOUNCE);
-  Seconds(0.7);
-  const std::vector<Card*> cards = TopFirst(0);
+  while (cards.front()->GetRigidbody() == nullptr) Frames(1);
+  // The top card's throw, one frame of gravity after it.
   const glm::vec3 first = cards.front()->GetRigidbody()->Velocity();
   EXPECT_THAT(ClassicWindowsAnimation::THROW_X, ::testing::Contains(first.x));
+  EXPECT_NEAR(first.y, firstCardY - 9.81f / 60.0f, 0.05f) << "thrown up by the height of its first card";
   EXPECT_GE(first.z, -ClassicWindowsAnimation::THROW_Z_RANGE);
   EXPECT_LE(first.z, ClassicWindowsAnimation::THROW_Z_RANGE);
+  while (cards.back()->GetRigidbody() == nullptr) Frames(1);
+  Frames(2);
   for (const Card* card : cards) {
     const engine::Rigidbody& body = *card->GetRigidbody();
     // Sideways and in depth the throw is never changed: no friction, no turning, no other card met.
@@ -102,9 +109,14 @@ TEST_F(ClassicWindowsAnimationTest, AllCardsOfAFoundationShareOneThrowAndBounceO
     EXPECT_TRUE(body.UsesGravity());
     EXPECT_FLOAT_EQ(card->GetCollider().Material().bounciness, scene::CelebrationLayout::CARD_BOUNCINESS);
   }
+}
 
-  // It falls to the floor, never through it, and comes back up.
-  Card& top = *cards.front();
+INSTANTIATE_TEST_SUITE_P(EachFoundation, FoundationThrowTest, ::testing::Range(0, 4));
+
+TEST_F(ClassicWindowsAnimationTest, AThrownCardFallsToTheFloorAndBouncesBackUp) {
+  Start(EndGameAnimation::CLASSIC_BOUNCE);
+  Frames(1);
+  Card& top = *TopFirst(0).front();
   float lowest = 100.0f;
   bool roseAgain = false;
   for (int frame = 0; frame < 180; ++frame) {

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/animation/ClassicWindowsAnimation.h"
 #include "game/animation/FigureOfCardsAnimation.h"
 #include "game/animation/MillOfCardsAnimation.h"
 #include "game/resources/RandomUtils.h"
@@ -111,25 +116,57 @@ INSTANTIATE_TEST_SUITE_P(EachWithTweens, ClearAfterTest,
                          ::testing::Values(EndGameAnimation::CLASSIC_BOUNCE, EndGameAnimation::BURN,
                                            EndGameAnimation::MILL, EndGameAnimation::ZEMBRA));
 
-TEST_F(EndGameAnimationTest, TheExplosionSendsEveryCardDriftingAwayWithoutGravity) {
+TEST_F(EndGameAnimationTest, TheExplosionThrowsEveryCardOutOfTheFoundationsTumblingWithoutGravity) {
   Start(EndGameAnimation::EXPLOSION);
   Seconds(0.2);
   EXPECT_FALSE(endGame->currentAnimationsID.has_value()) << "the explosion makes no tweens";
-  std::vector<glm::vec3> before;
-  for (const Card* card : table.deck->GetAllCards()) before.push_back(card->GetTransform().Position());
-  Seconds(2.0);
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    const Card& card = *table.deck->GetAllCards()[i];
-    ASSERT_NE(card.GetRigidbody(), nullptr);
-    EXPECT_FALSE(card.GetRigidbody()->UsesGravity());
-    EXPECT_EQ(card.GetRigidbody()->Detection(), engine::CollisionDetection::DISCRETE);
-    EXPECT_GT(glm::distance(card.GetTransform().Position(), before[i]), 0.5f) << card.ToString();
-    EXPECT_LT(card.GetTransform().Position().z, before[i].z) << "blown from behind, towards the camera";
+  Frames(1);
+  int left = 0, right = 0, up = 0, down = 0;
+  std::vector<glm::vec3> burst;
+  for (const Card* card : table.deck->GetAllCards()) {
+    const engine::Rigidbody* body = card->GetRigidbody();
+    ASSERT_NE(body, nullptr) << card->ToString();
+    EXPECT_FALSE(body->UsesGravity());
+    EXPECT_EQ(body->Detection(), engine::CollisionDetection::DISCRETE);
+    burst.push_back(body->Velocity());
+    // A burst, not a drift: several table widths a second at first, every card turning over.
+    EXPECT_GT(glm::length(body->Velocity()), 5.0f) << card->ToString();
+    EXPECT_GT(glm::length(body->AngularVelocity()), 1.0f) << card->ToString();
+    EXPECT_LT(body->Velocity().z, 0.0f) << card->ToString() << " is blown from behind, towards the camera";
+    const glm::vec3 out = body->Velocity();
+    left += out.x < -1.0f;
+    right += out.x > 1.0f;
+    up += out.y > 1.0f;
+    down += out.y < -1.0f;
   }
-  // One push, no more: it drifts at an even speed.
-  const glm::vec3 speed = table.deck->GetAllCards().front()->GetRigidbody()->Velocity();
+  EXPECT_GT(std::min({left, right, up, down}), 5) << "the cards fly out every way";
+
+  // One push, no more: the air slows each card along the way it was thrown, and it drifts on.
+  Seconds(2.0);
+  for (std::size_t i = 0; i < burst.size(); ++i) {
+    const glm::vec3 now = table.deck->GetAllCards()[i]->GetRigidbody()->Velocity();
+    EXPECT_LT(glm::length(now), glm::length(burst[i]) * 0.5f);
+    EXPECT_GT(glm::length(now), 0.0f);
+    EXPECT_GT(glm::dot(glm::normalize(now), glm::normalize(burst[i])), 0.999f);
+  }
+}
+
+// A card keeps its switched-off body from one match to the next: the next celebration must not inherit its
+// mass, drag, spin or speed.
+TEST_F(EndGameAnimationTest, ACelebrationAfterAnExplosionThrowsCardsAsIfTheyHadNeverFlown) {
+  Start(EndGameAnimation::EXPLOSION);
   Seconds(1.0);
-  EXPECT_EQ(table.deck->GetAllCards().front()->GetRigidbody()->Velocity(), speed);
+  ClearTheTable();
+  WinTheTable();
+  Start(EndGameAnimation::CLASSIC_BOUNCE);
+  Frames(1);
+  Card& first = *FoundationAt(0).GetAllAttachedCards().back();
+  const engine::Rigidbody& body = *first.GetRigidbody();
+  EXPECT_FLOAT_EQ(body.Mass(), 1.0f);
+  EXPECT_EQ(body.AngularVelocity(), glm::vec3(0.0f));
+  EXPECT_THAT(ClassicWindowsAnimation::THROW_X, ::testing::Contains(body.Velocity().x))
+      << "the throw alone, nothing left over";
+  EXPECT_LE(std::abs(body.Velocity().z), ClassicWindowsAnimation::THROW_Z_RANGE);
 }
 
 TEST_F(EndGameAnimationTest, ACameraMoveCutShortNeverStartsItsCelebration) {

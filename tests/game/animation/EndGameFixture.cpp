@@ -24,6 +24,10 @@ EndGameFixture::EndGameFixture() {
   endGame = &scene::BuildEndGameAnimation(runtime.GetScene(), rig.cameraAnimation);
   Frames(1);
   rig.cameraAnimation->EnterIn2DMode();
+  WinTheTable();
+}
+
+void EndGameFixture::WinTheTable() {
   for (int suit = 0; suit < 4; ++suit) {
     for (const char* rank : RANKS) Lay(FoundationAt(suit), {std::string(rank) + " " + SUITS[suit]}, 0);
   }

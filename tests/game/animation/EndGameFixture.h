@@ -15,6 +15,8 @@ class EndGameFixture : public TableFixture {
   EndGameFixture();
 
   void Start(EndGameAnimation::Celebration celebration);
+  // Every suit ace to king on its own foundation.
+  void WinTheTable();
   // What Clear follows in the match controller: the deck takes every card back first.
   void ClearTheTable();
   // The foundation's cards from the top card down.
