@@ -1,6 +1,7 @@
 #include "engine/render/GlTexture.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,9 @@ GlTexture::GlTexture(std::string name, glm::ivec2 size, bool mipmaps, float anis
                      PixelsInTheMaking pixels)
     : Texture(std::move(name), size.x, size.y), mipmaps_(mipmaps), pending_(std::move(pixels)) {
   Configure(anisotropy);
+  // Pixels already there are uploaded at once, so that no copy of them waits for a draw that may never come
+  // (a card's face while it lies face down).
+  if (pending_->wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakePendingPixels();
 }
 
 GlTexture::~GlTexture() { glDeleteTextures(1, &id_); }

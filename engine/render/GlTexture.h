@@ -17,7 +17,8 @@ class GlTexture : public Texture {
  public:
   // anisotropy: the largest ratio the driver allows, 1 when it has none.
   GlTexture(std::string name, const Image& straightPixels, bool mipmaps, float anisotropy);
-  // Pixels still being made, premultiplied already: they are uploaded the first time the texture is bound.
+  // Pixels still being made, premultiplied already: they are uploaded the first time the texture is bound,
+  // or at once when they are ready already.
   GlTexture(std::string name, glm::ivec2 size, bool mipmaps, float anisotropy, PixelsInTheMaking pixels);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;

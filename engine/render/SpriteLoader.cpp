@@ -1,5 +1,9 @@
 #include "engine/render/SpriteLoader.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <future>
 #include <stdexcept>
 
@@ -10,6 +14,9 @@
 namespace engine {
 
 namespace {
+// The C library's own starting threshold, held there.
+constexpr int MAPPED_BLOCK_BYTES = 128 * 1024;
+
 SpriteLoader*& CurrentLoader() {
   static SpriteLoader* current = nullptr;
   return current;
@@ -26,7 +33,15 @@ bool SpriteLoader::HasCurrent() { return CurrentLoader() != nullptr; }
 void SpriteLoader::SetCurrent(SpriteLoader* loader) { CurrentLoader() = loader; }
 
 SpriteLoader::SpriteLoader(RenderDevice& device)
-    : device_(device), decoders_(std::make_unique<WorkerPool>(WorkerPool::ThreadsForThisMachine())) {}
+    : device_(device), decoders_(std::make_unique<WorkerPool>(WorkerPool::ThreadsForThisMachine())) {
+#ifdef __GLIBC__
+  // Decoded pixels are large, live only until their upload and are freed on another thread than the worker
+  // that made them. By default the C library soon serves blocks of that size from the worker's own heap,
+  // which keeps the freed pages, so every picture would stay resident once more beside its texture. A fixed
+  // threshold keeps such blocks in mappings of their own, given back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK_BYTES);
+#endif
+}
 
 SpriteLoader::~SpriteLoader() = default;
 
