@@ -70,20 +70,21 @@ int GameScoreHandler::GetTimeBasedBonus(int matchDurationInSeconds) const {
                                            points.ScoreDeductionIntervalInSeconds;
   const std::int64_t bonus =
       std::max<std::int64_t>(points.TotalBonusTimeScore - deduction, points.MinimumBonusTimeScore);
-  return static_cast<int>(
-      std::clamp<std::int64_t>(bonus, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<std::int64_t>(bonus, -SCORE_LIMIT, SCORE_LIMIT));
 }
 
 int GameScoreHandler::GetTotalScore(int matchDurationInSeconds) const {
   return currentScore + GetTimeBasedBonus(matchDurationInSeconds);
 }
 
-void GameScoreHandler::AddPoints(int points, GameScoringType type) {
+void GameScoreHandler::AddPoints(std::int64_t points, GameScoringType type) {
   const int lastScore = currentScore;
-  currentScore = lastScore + points;
+  currentScore = static_cast<int>(std::clamp<std::int64_t>(lastScore + points, -SCORE_LIMIT, SCORE_LIMIT));
   if (onScoreUpdateListener) onScoreUpdateListener(lastScore, currentScore, type);
 }
 
-void GameScoreHandler::SubtractPoints(int points, GameScoringType type) { AddPoints(-points, type); }
+void GameScoreHandler::SubtractPoints(int points, GameScoringType type) {
+  AddPoints(-std::int64_t{points}, type);
+}
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -21,6 +23,10 @@ class GameScoreHandler : public engine::Component, public IGameScoreHandler {
   static constexpr int VEGAS_MODE_ENTRY_COST_POINTS = 52;
   // Recycles in draw-three mode that are free in each match: the fifth is the first one charged.
   static constexpr int FREE_DRAW_THREE_REPLENISHES = 4;
+  // The score and the time bonus each stay within this many points either way, so that their total fits an
+  // int wherever it is taken. The point table is data: only a table far steeper than the shipped one, or a
+  // match of years, comes near it.
+  static constexpr int SCORE_LIMIT = std::numeric_limits<int>::max() / 2;
 
   // The point table is read at every event, so a new table counts from the next event on.
   void SetGameScoreDatabase(const GameScoreDatabase& database) { gameScoreDatabase = database; }
@@ -50,7 +56,7 @@ class GameScoreHandler : public engine::Component, public IGameScoreHandler {
   int GetTotalScore(int matchDurationInSeconds) const;
 
  private:
-  void AddPoints(int points, GameScoringType type);
+  void AddPoints(std::int64_t points, GameScoringType type);
   void SubtractPoints(int points, GameScoringType type);
   const GameScore& Points() const { return gameScoreDatabase.GameScore; }
 

@@ -214,6 +214,30 @@ TEST_F(GameScoreHandlerTest, TimeBonusLosesItsPointsPerIntervalDownToTheMinimum)
   }
 }
 
+TEST_F(GameScoreHandlerTest, AnExtremePointTableKeepsScoreBonusAndTotalWithinRange) {
+  constexpr int MOST = std::numeric_limits<int>::max();
+  constexpr int LEAST = std::numeric_limits<int>::min();
+  GameScoreDatabase database;
+  database.GameScore.MoveCardToFoundationPoints = MOST;
+  database.GameScore.UndoCostPoints = LEAST;
+  database.GameScore.ScoreDeductionBasedOnTimePoints = -2;
+  handler.SetGameScoreDatabase(database);
+  for (int card = 0; card < 3; ++card) handler.OnMoveCardToFoundation();
+  EXPECT_EQ(handler.GetCurrentScore(), GameScoreHandler::SCORE_LIMIT);
+  handler.OnActivateUndo();
+  EXPECT_EQ(handler.GetCurrentScore(), GameScoreHandler::SCORE_LIMIT) << "a cost of the lowest int is a gain";
+  EXPECT_EQ(handler.GetTimeBasedBonus(MOST), GameScoreHandler::SCORE_LIMIT);
+  EXPECT_EQ(handler.GetTotalScore(MOST), 2 * GameScoreHandler::SCORE_LIMIT);
+
+  database.GameScore.MoveCardToFoundationPoints = LEAST;
+  database.GameScore.ScoreDeductionBasedOnTimePoints = MOST;
+  database.GameScore.MinimumBonusTimeScore = LEAST;
+  handler.SetGameScoreDatabase(database);
+  for (int card = 0; card < 3; ++card) handler.OnMoveCardToFoundation();
+  EXPECT_EQ(handler.GetCurrentScore(), -GameScoreHandler::SCORE_LIMIT);
+  EXPECT_EQ(handler.GetTotalScore(MOST), -2 * GameScoreHandler::SCORE_LIMIT);
+}
+
 TEST_F(GameScoreHandlerTest, TheTotalScoreAddsTheTimeBonus) {
   handler.SetCurrentScore(-52);
   EXPECT_EQ(handler.GetTotalScore(100), -52 + 400);
