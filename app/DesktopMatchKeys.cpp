@@ -2,71 +2,44 @@
 
 #include <SDL_keycode.h>
 
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "game/input/IInputGates.h"
-#include "game/input/InputChecker.h"
-#include "game/resources/SFXRepository.h"
+#include "game/screens/ScreenInputHandler.h"
+#include "game/screens/game/GameScreenEvents.h"
 #include "game/screens/popups/PopupHandler.h"
 #include "game/table/GameHandler.h"
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
 
+bool DesktopMatchKeys::GameScreenOnTop() const {
+  const engine::SceneObject& screen = gameScreenEvents->Object();
+  if (!screen.ActiveInHierarchy()) return false;
+  // The screen's back-key handler knows whether a layered screen lies over it; the match keys ask the same
+  // question without using up the interface's interval.
+  const engine::Transform* parent = screen.GetTransform().Parent();
+  if (parent == nullptr) return true;
+  const auto handlers = parent->Object().CollectInChildren<game::ScreenInputHandler>();
+  return !handlers.empty() && &handlers.back()->Object() == &screen;
+}
+
 void DesktopMatchKeys::OnFrame() {
+  if (popupHandler != nullptr && popupHandler->IsPopupVisible()) return;
+  if (!GameScreenOnTop() || !gameHandler->IsReadyForPlayerAction()) return;
   const engine::Input& input = engine::Input::Current();
-  if (popupHandler != nullptr && popupHandler->IsPopupVisible()) {
-    // Until the game screen takes the back key, the match closes its own popups with it.
-    if (input.BackPressed() && game::InputChecker::Shared().IsUIInputAvailable()) popupHandler->HidePopup();
-    return;
-  }
-  if (!gameHandler->IsReadyForPlayerAction()) return;
+  game::GameScreenEvents& buttons = *gameScreenEvents;
   if (input.KeyDown(SDLK_t)) {
-    UseTip();
+    buttons.OnTipButtonClick();
   } else if (input.KeyDown(SDLK_w)) {
-    UseMagicWand();
+    buttons.OnMagicWandButtonClick();
   } else if (input.KeyDown(SDLK_z)) {
-    game::SFXRepository::PlayUndoClick();
-    gameHandler->UseUndo();
+    buttons.OnUndoButtonClick();
   } else if (input.KeyDown(SDLK_a)) {
-    if (gameHandler->IsAutoCompleteAvailable()) gameHandler->StartAutoComplete();
+    if (gameHandler->IsAutoCompleteAvailable()) buttons.OnAutoCompleteButtonClick();
   } else if (input.KeyDown(SDLK_n)) {
-    game::SFXRepository::PlayGenericButtonClick();
-    gameHandler->NewGame();
+    buttons.OnNewGameButtonClick();
   } else if (input.KeyDown(SDLK_r)) {
-    game::SFXRepository::PlayGenericButtonClick();
-    gameHandler->RestartGame();
+    buttons.OnRestartGameButtonClick();
   } else if (input.KeyDown(SDLK_d)) {
     gameHandler->tableSpots->stock->OnBuyCard();
-  }
-}
-
-void DesktopMatchKeys::UseTip() {
-  CloseInput();
-  game::SFXRepository::PlayTipClick();
-  gameHandler->UseTip([this] {
-    OpenInput();
-    game::SFXRepository::PlayTipAnimationEnd();
-  });
-}
-
-void DesktopMatchKeys::UseMagicWand() {
-  // Counted before availability is asked, as the wand button counts its presses.
-  ++gameHandler->MagicWandClicks;
-  if (!gameHandler->IsMagicWandAvailable()) return;
-  CloseInput();
-  game::SFXRepository::PlayMagicWandClick();
-  gameHandler->UseMagicWand([this] { OpenInput(); });
-}
-
-void DesktopMatchKeys::CloseInput() {
-  if (game::IInputGates* gates = gameHandler->inputGates) {
-    gates->DisableUIInput();
-    gates->DisableCardInput();
-  }
-}
-
-void DesktopMatchKeys::OpenInput() {
-  if (game::IInputGates* gates = gameHandler->inputGates) {
-    gates->EnableUIInput();
-    gates->EnableCardInput();
   }
 }

@@ -4,9 +4,12 @@
 #include "app/DesktopMatchKeys.h"
 #include "app/DesktopShortcuts.h"
 #include "app/DevelopmentStyleKeys.h"
+#include "app/SolverLineKey.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/BuildKind.h"
+#include "game/input/CardInputHandler.h"
 #include "game/localization/GameStringsLoader.h"
+#include "game/screens/popups/PopupHandler.h"
 #include "game/settings/ConfigurationHandler.h"
 #include "game/settings/SharedState.h"
 #include "scene/BuildLocalization.h"
@@ -16,6 +19,7 @@
 #include "scene/TableBackdrop.h"
 #include "scene/popups/BuildPopups.h"
 #include "scene/resources/BuildResources.h"
+#include "scene/screens/BuildScreenNavigation.h"
 
 VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(options) {
   // A new scene starts from the program's first state, whatever an earlier app in this process left.
@@ -30,11 +34,17 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   table_ = scene::BuildTable(scene);
   table_.configurationHandler->backgroundPattern = &scene::BuildTableBackdrop(scene);
   table_.configurationHandler->animatedSkybox = camera.skyboxAnimation;
-  // Until the main screen exists the table opens straight into play: the stored match, or a new deal.
-  gameHandler_ = &scene::BuildMatch(scene, table_, camera.cameraAnimation, resources.songRepository);
+  gameHandler_ = &scene::BuildMatch(scene, table_, camera.cameraAnimation);
   popups_ = scene::BuildPopups(scene, game::GameStringsLoader::GetGameStrings());
+  screens_ = scene::BuildScreenNavigation(scene);
+  popups_.handler->screenNavigator = screens_.navigator;
+  game::CardInputHandler& cardInput = *scene.Find("Solutioner")->Get<game::CardInputHandler>();
+  gameScreen_ =
+      scene::BuildGameScreen(screens_, *popups_.handler, *gameHandler_, cardInput, resources.songRepository);
+  mainScreen_ = scene::BuildMainScreen(screens_, *popups_.handler, *gameScreen_.events);
   auto& matchKeys = scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>();
   matchKeys.gameHandler = gameHandler_;
+  matchKeys.gameScreenEvents = gameScreen_.events;
   matchKeys.popupHandler = popups_.handler;
   if (engine::BuildKind::IsDevelopment()) {
     auto& styleKeys = scene.CreateObject("Development Style Keys").AddComponent<DevelopmentStyleKeys>();
@@ -43,5 +53,6 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
     auto& debugForm = scene.CreateObject("Debug Form Key").AddComponent<DebugFormKey>();
     debugForm.gameHandler = gameHandler_;
     debugForm.popupHandler = popups_.handler;
+    scene.CreateObject("Solver Line Key").AddComponent<SolverLineKey>(*gameHandler_, *table_.tableSpots);
   }
 }

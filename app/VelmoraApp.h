@@ -3,13 +3,16 @@
 #include "engine/platform/Runtime.h"
 #include "scene/TableHandles.h"
 #include "scene/popups/PopupHandles.h"
+#include "scene/screens/BuildGameScreen.h"
+#include "scene/screens/BuildMainScreen.h"
+#include "scene/screens/ScreenNavigationHandles.h"
 
 namespace game {
 class GameHandler;
 }
 
-// The whole game as the executable runs it: the runtime in a window, the texts, the table, the popups and the
-// desktop shortcuts.
+// The whole game as the executable runs it: the runtime in a window, the texts, the table, the screens over
+// it, the popups and the desktop shortcuts. It opens on the main screen.
 // The end-to-end tests make one too and step its frames themselves.
 class VelmoraApp {
  public:
@@ -19,6 +22,9 @@ class VelmoraApp {
   const scene::TableHandles& Table() const { return table_; }
   game::GameHandler& Match() { return *gameHandler_; }
   const scene::PopupHandles& Popups() const { return popups_; }
+  const scene::ScreenNavigationHandles& Screens() const { return screens_; }
+  const scene::MainScreenHandles& MainScreen() const { return mainScreen_; }
+  const scene::GameScreenHandles& GameScreen() const { return gameScreen_; }
   void Run() { runtime_.RunUntilQuit(); }
 
  private:
@@ -26,4 +32,7 @@ class VelmoraApp {
   scene::TableHandles table_;
   game::GameHandler* gameHandler_ = nullptr;
   scene::PopupHandles popups_;
+  scene::ScreenNavigationHandles screens_;
+  scene::MainScreenHandles mainScreen_;
+  scene::GameScreenHandles gameScreen_;
 };

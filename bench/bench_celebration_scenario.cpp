@@ -20,6 +20,7 @@
 #include "game/table/GameHandler.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/LineReferee.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/WinningLine.h"
 
@@ -60,7 +61,8 @@ bool CelebrateAWin(int celebration, std::vector<double>& frameMicros, std::strin
   const scenario::WinningLineDeal deal(line);
   scenario::LineReferee referee(app);
   scenario::ScenarioMouse mouse(app);
-  if (!mouse.WaitUntilAtRest()) {
+  if (!scenario::PlayFromMainScreen(app, scenario::StoredMatchAnswer::RESUME,
+                                    [&mouse] { mouse.StepFrame(); })) {
     failure = "the deal did not come to rest";
     return false;
   }

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/LineReferee.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/WinningLine.h"
 
@@ -43,7 +44,8 @@ bool PlayTheLine(std::vector<double>& frameMicros, std::string& failure) {
     app.GetRuntime().Frame(engine::Time::FRAME_SECONDS);
     frameMicros.push_back(ThreadCpuMicroseconds() - start);
   });
-  if (!mouse.WaitUntilAtRest()) {
+  if (!scenario::PlayFromMainScreen(app, scenario::StoredMatchAnswer::RESUME,
+                                    [&mouse] { mouse.StepFrame(); })) {
     failure = "the deal did not come to rest";
     return false;
   }

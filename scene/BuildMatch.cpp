@@ -9,13 +9,12 @@
 #include "game/settings/ConfigurationHandler.h"
 #include "game/table/GameHandler.h"
 #include "game/table/GameTimeController.h"
-#include "game/table/MatchLauncher.h"
 #include "scene/BuildEndGameAnimation.h"
 
 namespace scene {
 
 game::GameHandler& BuildMatch(engine::Scene& scene, const TableHandles& table,
-                              game::CameraAnimation* cameraAnimation, game::SongRepository* songRepository) {
+                              game::CameraAnimation* cameraAnimation) {
   engine::SceneObject* solutionerObject = scene.Find("Solutioner");
   if (solutionerObject == nullptr || solutionerObject->Get<game::Solutioner>() == nullptr)
     throw std::logic_error("BuildMatch needs the table's move finder: build the table first");
@@ -34,10 +33,6 @@ game::GameHandler& BuildMatch(engine::Scene& scene, const TableHandles& table,
   gameHandler.endGameAnimation = &BuildEndGameAnimation(scene, cameraAnimation);
   gameHandler.inputGates = &game::InputChecker::Shared();
   gameHandler.configurationHandler = table.configurationHandler;
-
-  auto& launcher = scene.CreateObject("MatchLauncher").AddComponent<game::MatchLauncher>();
-  launcher.gameHandler = &gameHandler;
-  launcher.songRepository = songRepository;
   return gameHandler;
 }
 

@@ -8,6 +8,7 @@
 #include "game/table/Deck.h"
 #include "game/table/OrderDepth.h"
 #include "scene/TableLayout.h"
+#include "scene/screens/GameScreenLayout.h"
 
 namespace scene {
 
@@ -41,6 +42,8 @@ CameraRig BuildCameraRig(engine::Scene& scene) {
   auto& resolution = object.AddComponent<game::CameraResolutionHandler>(TableFrameOfLayout());
   resolution.mainCamera = &camera;
   resolution.camera2DModeBasePosition = TableLayout::CAMERA_POSITION;
+  resolution.hudTopInset = GameScreenLayout::TOP_BAR_HEIGHT;
+  resolution.hudBottomInset = GameScreenLayout::BOTTOM_PANEL_HEIGHT;
   auto& animation = object.AddComponent<game::CameraAnimation>();
   animation.cameraResolutionHandler = &resolution;
   auto& sky = object.AddComponent<game::SkyboxAnimation>();

@@ -39,6 +39,10 @@ class CameraResolutionHandler : public engine::Component {
   glm::vec3 camera3DModeBaseRotation{-60.0f, 0.0f, 0.0f};
   glm::vec3 camera2DModeBasePosition{0.0f, -2.0f, -27.0f};
   TableFrame tableFrame;
+  // The head-up display's bars along the top and bottom edges, in reference pixels of the interface's
+  // 1080-pixel shorter side: on a wide screen the table fits between them.
+  float hudTopInset = 0.0f;
+  float hudBottomInset = 0.0f;
 
   // Width over height.
   float AspectRatio() const;

@@ -8,11 +8,14 @@ class PopupHandler;
 class ScreenNavigator;
 
 // The base of every screen's controller: the navigator it moves on and the popups it shows, both set in
-// the scene, and what the back key does while the screen is the top-most one. The base does nothing on the
-// back key.
+// the scene, and what the back key and Enter do while the screen is the top-most one. The base does nothing
+// on either.
 class ScreenEvents : public engine::Component {
  public:
   virtual void OnInputBack() {}
+  // Enter on the desktop: the screen's default button. Not called while a popup shows: Enter is the
+  // popup's then.
+  virtual void OnInputAccept() {}
 
   ScreenNavigator* screenNavigator = nullptr;
   PopupHandler* popupHandler = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "game/input/InputChecker.h"
 #include "game/screens/ScreenEvents.h"
+#include "game/screens/popups/PopupHandler.h"
 
 namespace game {
 
@@ -13,7 +14,16 @@ void ScreenInputHandler::OnEnabled() { screenEvents = Get<ScreenEvents>(); }
 
 void ScreenInputHandler::OnFrame() {
   if (screenEvents == nullptr || !engine::Input::HasCurrent()) return;
-  if (engine::Input::Current().BackPressed() && IsKeyInputValid()) screenEvents->OnInputBack();
+  const engine::Input& input = engine::Input::Current();
+  if (input.BackPressed() && IsKeyInputValid()) {
+    screenEvents->OnInputBack();
+  } else if (input.AcceptPressed() && !PopupShowing() && IsKeyInputValid()) {
+    screenEvents->OnInputAccept();
+  }
+}
+
+bool ScreenInputHandler::PopupShowing() const {
+  return screenEvents->popupHandler != nullptr && screenEvents->popupHandler->IsPopupVisible();
 }
 
 bool ScreenInputHandler::IsKeyInputValid() {

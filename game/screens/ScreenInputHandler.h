@@ -6,8 +6,8 @@ namespace game {
 
 class ScreenEvents;
 
-// Hands the back key to its screen's controller when that screen is the top-most one shown. Every screen
-// object carries one beside its ScreenEvents, added after it, and all screens share one parent: since
+// Hands the back key and Enter to its screen's controller when that screen is the top-most one shown. Every
+// screen object carries one beside its ScreenEvents, added after it, and all screens share one parent: since
 // hidden screens are inactive, the last active handler under that parent belongs to the screen on top.
 class ScreenInputHandler : public engine::Component {
  public:
@@ -20,6 +20,8 @@ class ScreenInputHandler : public engine::Component {
   void OnFrame() override;
 
  private:
+  bool PopupShowing() const;
+
   ScreenEvents* screenEvents = nullptr;
 };
 

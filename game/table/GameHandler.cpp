@@ -29,7 +29,6 @@
 #include "game/scoring/GameScoreHandler.h"
 #include "game/scoring/StatsHandler.h"
 #include "game/scoring/TimeUtils.h"
-#include "game/screens/IEndGameScreenEvents.h"
 #include "game/screens/IGameScreenEvents.h"
 #include "game/screens/IGameScreenView.h"
 #include "game/settings/IConfigurationHandler.h"
@@ -38,6 +37,7 @@
 #include "game/settings/SavedGameValidator.h"
 #include "game/table/Card.h"
 #include "game/table/Deck.h"
+#include "game/table/EndOfMatchPresenter.h"
 #include "game/table/Foundation.h"
 #include "game/table/GameDebug.h"
 #include "game/table/GameTimeController.h"
@@ -83,8 +83,9 @@ void GameHandler::OnFirstFrame() {
     gameScreenViewHandler->SetUndoVisibility(flavor.Undo);
   }
   if (configurationHandler != nullptr) configurationHandler->LoadConfiguration();
-  // Idle until a match starts: the clock and its text run only while a match is on.
-  Object().SetActive(false);
+  // Idle until a match starts: the clock and its text run only while a match is on. A match opened before
+  // this first frame keeps its controller running.
+  if (!matchOpened) Object().SetActive(false);
 }
 
 void GameHandler::OnFrame() {
@@ -128,6 +129,7 @@ void GameHandler::RestartGame() {
 
 void GameHandler::PrepareGame() {
   ClearGameState();
+  matchOpened = true;
   // The stored match is deleted only in memory here: the deletion reaches the file with the first snapshot
   // of the new match, in the same commit. A game closed during the deal therefore still resumes the match it
   // left (or, after a pause in the deal flushed the store, none): never a half-dealt one.
@@ -165,6 +167,7 @@ void GameHandler::OnMatchReady() {
 
 void GameHandler::StartSavedGame(const SavedGame& storedGame) {
   ClearGameState();
+  matchOpened = true;
   SavedGame savedGame = storedGame;
   const int turnedCards = TableSnapshot::TurnUpCoveredPileTops(savedGame, *tableSpots);
   if (!TableSnapshot::Restore(savedGame, *deck, *tableSpots)) {
@@ -410,6 +413,9 @@ void GameHandler::UseUndo() {
 
 void GameHandler::StartAutoComplete() {
   if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetBottomPanelEnabled(false);
+  // Every card is on its way to a foundation: one taken by the player in flight would land out of order.
+  // The next match, or a resumed one, opens card input again.
+  if (inputGates != nullptr) inputGates->DisableCardInput();
   if (engine::BuildKind::IsDevelopment()) solutioner->SetOnAutoCompleteAvailable(nullptr);
   autoCompleting = true;
   AutoComplete().StartAutoComplete(*deck, *tableSpots);
@@ -431,6 +437,7 @@ void GameHandler::AbandonGame() {
 void GameHandler::ExitGame() {
   if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetBottomPanelEnabled(false);
   ClearGameState();
+  matchOpened = false;
 }
 
 bool GameHandler::IsReadyForPlayerAction() const {
@@ -487,55 +494,15 @@ engine::Routine GameHandler::OnMatchEnd() {
   co_await engine::WaitSeconds(MATCH_END_DELAY_SECONDS);
   if (gameScreenViewHandler != nullptr) gameScreenViewHandler->SetBottomPanelEnabled(false);
   gameTimeController->PauseTimer();
-
-  MatchResults results;
-  results.CurrentMovements = gameScoreHandler->GetCurrentMovements();
-  results.CurrentScore = gameScoreHandler->GetCurrentScore();
-  results.CurrentTime = TimeUtils::TimeInSecondsToString(gameTimeController->CurrentTime());
-  results.TimeBasedBonus =
-      gameScoreHandler->GetTimeBasedBonus(static_cast<int>(gameTimeController->CurrentTime()));
-  results.TotalTips = CountOf(*playerMovementHandler, PlayerMovementType::TIP);
-  results.TotalMagicWands = CountOf(*playerMovementHandler, PlayerMovementType::MAGIC_WAND);
-  results.TotalUndos = CountOf(*playerMovementHandler, PlayerMovementType::UNDO);
-  // The bests before this victory, for the screen to compare with.
-  const Stats stats = StatsHandler::GetStats();
-  results.BestGameMovements = stats.BestGameMovements;
-  results.BestGameTime = stats.BestGameTime;
-  results.BestGameScore = stats.BestGameScore;
-  const int totalScore = results.CurrentScore + results.TimeBasedBonus;
-  const bool isNewRecord = stats.BestGameScore < totalScore;
+  const MatchResults results =
+      EndOfMatchPresenter::Results(*gameScoreHandler, *gameTimeController, *playerMovementHandler);
   // A won match cannot be resumed: its deletion is committed with the victory, so that a game killed right
   // after the win neither resumes the match nor counts it twice.
   matchOnTable = false;
   ClearGamePreferences();
   StatsHandler::SaveVictory(results);
-  ShowEndOfMatch(results, totalScore, isNewRecord);
-}
-
-void GameHandler::ShowEndOfMatch(const MatchResults& results, int totalScore, bool isNewRecord) {
-  if (gameScreenEvents == nullptr) {
-    // With no game screen to hand over to, the table celebrates at once.
-    if (endGameAnimation != nullptr) endGameAnimation->StartRandomEndGameAnimation(*deck, *tableSpots);
-    return;
-  }
-  gameScreenEvents->OnEndGame(
-      [this, results] {
-        if (endGameScreenEvents != nullptr) endGameScreenEvents->LoadResults(results);
-      },
-      [this, from = results.CurrentScore, totalScore, isNewRecord] {
-        if (endGameScreenEvents != nullptr) {
-          if (isNewRecord) endGameScreenEvents->ShowNewRecordMark();
-          auto countedScore = std::make_shared<int>(from);
-          engine::TweenEngine::Current().To<int>(
-              this, [countedScore] { return *countedScore; },
-              [this, countedScore](int value) {
-                *countedScore = value;
-                endGameScreenEvents->OnUpdateCurrentScore(value);
-              },
-              totalScore, END_SCORE_COUNT_SECONDS);
-        }
-        if (endGameAnimation != nullptr) endGameAnimation->StartRandomEndGameAnimation(*deck, *tableSpots);
-      });
+  EndOfMatchPresenter::Show({gameScreenEvents, endGameScreenEvents, endGameAnimation}, results, *deck,
+                            *tableSpots, this);
 }
 
 int GameHandler::GetMagicWandUseQuantity() const {

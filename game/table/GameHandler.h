@@ -8,7 +8,6 @@
 #include "engine/core/Routine.h"
 #include "game/scoring/GameScoringType.h"
 #include "game/settings/SavedGame.h"
-#include "game/table/MatchResults.h"
 
 namespace game {
 
@@ -36,7 +35,6 @@ class GameHandler : public engine::Component {
  public:
   static constexpr int MAX_MAGIC_WAND_USE = 3;
   static constexpr float MATCH_END_DELAY_SECONDS = 0.2f;
-  static constexpr float END_SCORE_COUNT_SECONDS = 0.6f;
   // Far beyond any match's score or move count, and far enough from the int range that a time bonus added
   // to a forged stored score cannot overflow.
   static constexpr int MAX_STORED_SCORE = 100'000'000;
@@ -126,7 +124,6 @@ class GameHandler : public engine::Component {
   void OnAutoCompleteAvailable();
   void OnMatchResume();
   engine::Routine OnMatchEnd();
-  void ShowEndOfMatch(const MatchResults& results, int totalScore, bool isNewRecord);
   int GetMagicWandUseQuantity() const;
   void SetMagicWandRemainingQuantity(int remainingUses);
   void ShowMagicWandUses();
@@ -137,6 +134,8 @@ class GameHandler : public engine::Component {
   void DisableInput();
 
   GameTimeController* gameTimeController = nullptr;
+  // A match was dealt or resumed and not yet left.
+  bool matchOpened = false;
   // A dealt or resumed match is on the table and worth storing, until it is won or thrown away.
   bool matchOnTable = false;
   // Between the ready table (or the resume) and the start of the end of the match or of a new deal.

@@ -53,7 +53,7 @@ void CloseControl(UiBuilder& panel, const std::string& name, game::PopupEvents& 
   panel
       .IconButton(name + " Close", UiPlace::TopRight(glm::vec2(Layout::CLOSE_SIZE), glm::vec2(0.0f)),
                   UiArt::ICON_CLOSE)
-      .AddListener([&events] { events.OnCloseButtonClick(); });
+      .button->AddListener([&events] { events.OnCloseButtonClick(); });
 }
 
 // The positive button on the right, the negative on the left; each label goes to the view.

@@ -27,6 +27,16 @@ struct UiArt {
   static constexpr std::string_view TEXT_FIELD = "Sprites/UI/text_field";
   static constexpr glm::vec4 TEXT_FIELD_BORDERS{24.0f, 24.0f, 24.0f, 24.0f};
   static constexpr std::string_view WHITE = "Sprites/white";
+  static constexpr std::string_view SCORE_GLOW = "Sprites/UI/score_glow";
+  static constexpr std::string_view BADGE = "Sprites/UI/badge";
+  static constexpr std::string_view MAIN_SKY = "Sprites/UI/MainScreen/sky";
+  static constexpr std::string_view MAIN_SKY_GLOW = "Sprites/UI/MainScreen/sky_glow";
+  static constexpr std::string_view MAIN_STARS = "Sprites/UI/MainScreen/stars";
+  static constexpr std::string_view MAIN_SKYLINE = "Sprites/UI/MainScreen/skyline";
+  static constexpr std::string_view MAIN_WINDOWS = "Sprites/UI/MainScreen/skyline_windows";
+  // Each language's logo is this folder's "logo_" and the language's two-letter code.
+  static constexpr std::string_view LOGO_FOLDER = "Sprites/UI/Logo/";
+  static constexpr std::string_view LOGO_ENGLISH = "Sprites/UI/Logo/logo_en";
 
   static constexpr std::string_view ICON_TIP = "Sprites/UI/icon_tip";
   static constexpr std::string_view ICON_MAGIC_WAND = "Sprites/UI/icon_magic_wand";

@@ -109,7 +109,8 @@ UiBuilder::ButtonParts UiBuilder::Button(std::string name, const UiPlace& place,
   return parts;
 }
 
-engine::ui::Button& UiBuilder::IconButton(std::string name, const UiPlace& place, std::string_view icon) {
+UiBuilder::IconButtonParts UiBuilder::IconButton(std::string name, const UiPlace& place,
+                                                 std::string_view icon) {
   engine::SceneObject& object = Child(name, place);
   // An invisible touch area larger than the icon, so that a thumb finds it.
   auto& area = object.AddComponent<engine::ui::Image>();
@@ -118,7 +119,7 @@ engine::ui::Button& UiBuilder::IconButton(std::string name, const UiPlace& place
   engine::ui::Image& picture =
       Inside(object).Icon(name + " Icon", UiPlace::Centre(glm::vec2(UiTokens::ICON_SIZE)), icon);
   button.SetStateVisual(&picture);
-  return button;
+  return {&button, &picture};
 }
 
 UiBuilder::SwitchParts UiBuilder::Switch(std::string name, const UiPlace& place) {
@@ -189,6 +190,26 @@ UiBuilder::SelectorParts UiBuilder::Selector(std::string name, const UiPlace& pl
   }
   parts.selector = &rail.AddComponent<engine::ui::SegmentedSelector>();
   parts.selector->SetSegments(std::move(buttons), &engine::ui::RectTransform::Of(highlight));
+  return parts;
+}
+
+UiBuilder::HighlightRowParts UiBuilder::HighlightRow(std::string name, const UiPlace& place, int segments) {
+  engine::SceneObject& rail = Child(name, place);
+  Sliced(rail, UiArt::SELECTOR_RAIL, UiArt::PILL_BORDERS);
+  HighlightRowParts parts;
+  const float width = 1.0f / static_cast<float>(segments);
+  for (int index = 0; index < segments; ++index) {
+    const std::string segmentName = name + " Segment " + std::to_string(index + 1);
+    engine::SceneObject& segment = Inside(rail).Group(segmentName, UiPlace::Column(width * index, width));
+    segment.AddComponent<engine::ui::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    parts.buttons.push_back(&segment.AddComponent<engine::ui::Button>());
+    engine::SceneObject& highlight = Inside(segment).Group(segmentName + " Highlight", UiPlace::Fill());
+    engine::ui::Image& picture = Sliced(highlight, UiArt::SELECTOR_SEGMENT, UiArt::PILL_BORDERS);
+    picture.SetRaycastTarget(false);
+    parts.highlights.push_back(&picture);
+    parts.labels.push_back(&Inside(segment).Text(segmentName + " Label", UiPlace::Fill(UiTokens::SPACE_S),
+                                                 TextStyle::ButtonLabel(UiTokens::CREAM)));
+  }
   return parts;
 }
 

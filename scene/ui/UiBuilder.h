@@ -37,6 +37,10 @@ class UiBuilder {
     engine::ui::Image* face = nullptr;
     engine::ui::Text* label = nullptr;
   };
+  struct IconButtonParts {
+    engine::ui::Button* button = nullptr;
+    engine::ui::Image* icon = nullptr;
+  };
   struct SwitchParts {
     engine::ui::Toggle* toggle = nullptr;
     engine::ui::Image* track = nullptr;
@@ -49,6 +53,12 @@ class UiBuilder {
   };
   struct SelectorParts {
     engine::ui::SegmentedSelector* selector = nullptr;
+    std::vector<engine::ui::Text*> labels;
+  };
+  struct HighlightRowParts {
+    std::vector<engine::ui::Button*> buttons;
+    // One per button, under its label; the owner shows the chosen one.
+    std::vector<engine::ui::Image*> highlights;
     std::vector<engine::ui::Text*> labels;
   };
   struct FieldParts {
@@ -84,7 +94,7 @@ class UiBuilder {
   engine::ui::Text& Text(std::string name, const UiPlace& place, const TextStyle& style);
   ButtonParts Button(std::string name, const UiPlace& place, ButtonKind kind);
   // A touch area of the place's size with the icon centred in it.
-  engine::ui::Button& IconButton(std::string name, const UiPlace& place, std::string_view icon);
+  IconButtonParts IconButton(std::string name, const UiPlace& place, std::string_view icon);
   // The sliding switch, knob and track at their design size, centred in the place.
   SwitchParts Switch(std::string name, const UiPlace& place);
   // The screens' sliding switch, off, knob and track at their design size, centred in the place; a
@@ -92,6 +102,9 @@ class UiBuilder {
   CustomSwitchParts CustomSwitch(std::string name, const UiPlace& place);
   // One segment per label count, side by side on a rail, the first chosen.
   SelectorParts Selector(std::string name, const UiPlace& place, int segments);
+  // The same rail of segments, but each segment carries its own highlight, for choices whose owner shows
+  // and hides the highlights itself. All highlights start shown.
+  HighlightRowParts HighlightRow(std::string name, const UiPlace& place, int segments);
   FieldParts InputField(std::string name, const UiPlace& place);
   // A row for a vertical group: a label on the left and a slot of `slotWidth` on the right.
   RowParts ListRow(std::string name, float height, float slotWidth);

@@ -13,6 +13,7 @@
 #include "game/table/GameDebug.h"
 #include "game/table/GameHandler.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -49,7 +50,7 @@ class DebugFormKeyTest : public ::testing::Test {
 };
 
 TEST_F(DebugFormKeyTest, F9OpensTheFormAndEnterDealsTheTypedSeed) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   keyboard_.PressKey(SDLK_F9);
   ASSERT_TRUE(Popups().IsPopupVisible());
   Type("1234");
@@ -63,7 +64,7 @@ TEST_F(DebugFormKeyTest, F9OpensTheFormAndEnterDealsTheTypedSeed) {
 }
 
 TEST_F(DebugFormKeyTest, EscapeClosesTheFormAndNoTableKeyActsUnderIt) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   const int seed = game::Deck::GameSeed();
   keyboard_.PressKey(SDLK_F9);
   ASSERT_TRUE(Popups().IsPopupVisible());

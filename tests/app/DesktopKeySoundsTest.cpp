@@ -8,6 +8,7 @@
 #include "app/VelmoraApp.h"
 #include "engine/audio/AudioSystem.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -42,15 +43,16 @@ class DesktopKeySoundsTest : public ::testing::Test {
   scenario::ScenarioMouse keyboard_{app_};
 };
 
-TEST_F(DesktopKeySoundsTest, TheOpeningMatchShufflesDealsRevealsAndStartsASong) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+TEST_F(DesktopKeySoundsTest, PlayClicksAndTheMatchShufflesDealsRevealsAndStartsASong) {
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   std::vector<std::string> played = ClipsPlayedSince(0);
   std::erase_if(played, [](const std::string& clip) { return clip.find("card_") != std::string::npos; });
-  ASSERT_EQ(played.size(), 4u) << ::testing::PrintToString(played);
-  EXPECT_TRUE(played[0] == "song_1" || played[0] == "song_2") << played[0];
-  EXPECT_EQ(played[1], "shuffle");
-  EXPECT_EQ(played[2], "deal");
-  EXPECT_EQ(played[3], "reveal_piles");
+  ASSERT_EQ(played.size(), 5u) << ::testing::PrintToString(played);
+  EXPECT_EQ(played[0], "button_click");
+  EXPECT_TRUE(played[1] == "song_1" || played[1] == "song_2") << played[1];
+  EXPECT_EQ(played[2], "shuffle");
+  EXPECT_EQ(played[3], "deal");
+  EXPECT_EQ(played[4], "reveal_piles");
 }
 
 struct KeySound {
@@ -62,7 +64,7 @@ class DesktopKeyClickTest : public DesktopKeySoundsTest, public ::testing::WithP
 
 // A key does what its button does, with the button's click in the frame it is accepted.
 TEST_P(DesktopKeyClickTest, TheKeyClicksInTheFrameItIsAccepted) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   const std::size_t mark = RecordSize();
   double first = 0;
   double last = 0;
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(DesktopKeySoundsTest, TheTipEndsWithItsSoundWhenTheTableOpensAgain) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   keyboard_.PressKey(SDLK_t);
   const std::size_t mark = RecordSize();
   ASSERT_TRUE(scenario::WaitUntilAtRest(app_));

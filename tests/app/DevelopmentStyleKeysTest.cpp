@@ -11,6 +11,7 @@
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -40,7 +41,7 @@ class DevelopmentStyleKeysTest : public ::testing::Test {
 };
 
 TEST_F(DevelopmentStyleKeysTest, EachKeyStepsItsLookAndStoresItAtOnce) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   keyboard_.PressKey(SDLK_F5);
   keyboard_.PressKey(SDLK_F5);
   keyboard_.PressKey(SDLK_F6);
@@ -62,7 +63,7 @@ TEST_F(DevelopmentStyleKeysTest, EachKeyStepsItsLookAndStoresItAtOnce) {
 }
 
 TEST_F(DevelopmentStyleKeysTest, TheSideStaysWhileCardsAreOnTheirWay) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   // A draw leaves the stock in flight for a few frames.
   app_.Table().tableSpots->stock->OnBuyCard();
   keyboard_.PressKey(SDLK_F8);
@@ -75,7 +76,7 @@ class ReleaseStyleKeysTest : public DevelopmentStyleKeysTest {
 };
 
 TEST_F(ReleaseStyleKeysTest, APlayersBuildHasNoneOfThem) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   for (SDL_Keycode key : {SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8}) keyboard_.PressKey(key);
   EXPECT_EQ(Stored(), game::Configuration{});
 }

@@ -9,6 +9,7 @@
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -25,7 +26,7 @@ class QuitKeyTest : public ::testing::Test {
 };
 
 TEST_F(QuitKeyTest, ControlQEndsTheAppWithTheMatchAndItsClockStored) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   keyboard_.PressKey(SDLK_d);
   ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
   app_.GetRuntime().Advance(3.0);

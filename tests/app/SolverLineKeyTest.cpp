@@ -11,6 +11,7 @@
 #include "game/solver/KlondikeSolver.h"
 #include "game/solver/SolverDeal.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/scenario/WinningLine.h"
@@ -21,12 +22,8 @@ namespace {
 // The whole app dealing the winning line's seed, with the key wired as the development build wires it.
 class SolverLineKeyTest : public ::testing::Test {
  protected:
-  SolverLineKeyTest() : app_(scenario::HeadlessOptions(folder_.Path() / "preferences.db")) {
-    app_.GetRuntime()
-        .GetScene()
-        .CreateObject("Solver Line Key")
-        .AddComponent<SolverLineKey>(app_.Match(), *app_.Table().tableSpots);
-  }
+  // The test build is a development build: the app has the key.
+  SolverLineKeyTest() : app_(scenario::HeadlessOptions(folder_.Path() / "preferences.db")) {}
 
   int LoggedLines(std::string_view fragment) const {
     int count = 0;
@@ -42,7 +39,7 @@ class SolverLineKeyTest : public ::testing::Test {
 };
 
 TEST_F(SolverLineKeyTest, F10WritesTheWinningLineOfTheDealtTable) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   engine::Log::ClearCaptured();
   keyboard_.PressKey(SDLK_F10);
   const scenario::WinningLine& line = scenario::TheWinningLine();
@@ -56,7 +53,7 @@ TEST_F(SolverLineKeyTest, F10WritesTheWinningLineOfTheDealtTable) {
 }
 
 TEST_F(SolverLineKeyTest, F10WhileCardsTravelSaysSoAndSearchesNothing) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_));
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_));
   keyboard_.PressKey(SDLK_d);
   engine::Log::ClearCaptured();
   keyboard_.PressKey(SDLK_F10);

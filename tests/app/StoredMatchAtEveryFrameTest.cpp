@@ -20,6 +20,7 @@
 #include "game/table/TableSpot.h"
 #include "game/table/TableSpots.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/StoreFileCopies.h"
 #include "tests/scenario/StoredMatchCheck.h"
@@ -162,7 +163,8 @@ class RecordedSession {
     using enum scenario::Step;
     switch (action.act) {
       case Act::LAUNCH:
-        return mouse_.WaitUntilAtRest();
+        return scenario::PlayFromMainScreen(app_, scenario::StoredMatchAnswer::RESUME,
+                                            [this] { StepFrame(); });
       case Act::DRAW:
         return mouse_.Play({DRAW, nullptr, nullptr});
       case Act::EMPTY_STOCK:
@@ -183,6 +185,7 @@ class RecordedSession {
         return mouse_.Play({UNDO, nullptr, nullptr});
       case Act::NEW_GAME:
         mouse_.PressKey(SDLK_n);
+        mouse_.PressKey(SDLK_RETURN);  // yes to the new-game question
         return mouse_.WaitUntilAtRest();
       case Act::WINNING_LINE:
         for (const scenario::Move& move : scenario::TheWinningLine().moves) {

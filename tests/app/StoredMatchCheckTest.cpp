@@ -17,6 +17,7 @@
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/StoreFileCopies.h"
 #include "tests/scenario/StoredMatchCheck.h"
@@ -36,7 +37,7 @@ class PlayedStore {
     VelmoraApp app(scenario::HeadlessOptions(File()));
     const scenario::WinningLineDeal deal(scenario::TheWinningLine());
     scenario::ScenarioMouse mouse(app);
-    played_ = mouse.WaitUntilAtRest() && mouse.Play(scenario::TheWinningLine().moves.front()) &&
+    played_ = scenario::PlayFromMainScreen(app) && mouse.Play(scenario::TheWinningLine().moves.front()) &&
               mouse.Play({scenario::Step::DRAW, nullptr, nullptr});
     stockBottomCard_ = app.Table().tableSpots->stock->GetAllAttachedCards().front()->ToString();
   }

@@ -19,6 +19,7 @@
 #include "game/table/TableSpots.h"
 #include "game/table/Waste.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/TableInvariants.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -61,7 +62,7 @@ void StoreEditedSnapshot(const DealtTable& table,
 template <class TestKind>
 class OnADealtTable : public TestKind {
  protected:
-  void SetUp() override { ASSERT_TRUE(scenario::WaitUntilAtRest(table_.App())); }
+  void SetUp() override { ASSERT_TRUE(scenario::PlayFromMainScreen(table_.App())); }
 
   DealtTable table_;
 };

@@ -11,6 +11,7 @@
 #include "game/table/TableSpot.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/LineReferee.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/WinningLine.h"
 #include "tests/support/TemporaryFolder.h"
@@ -44,7 +45,7 @@ class WinningLineTest : public ::testing::Test {
 
 TEST_F(WinningLineTest, TheLinePlayedWithTheMouseWinsTheMatchAndEveryMoveDoesWhatItSays) {
   const scenario::WinningLine& line = scenario::TheWinningLine();
-  ASSERT_TRUE(mouse_.WaitUntilAtRest()) << "the deal did not come to rest";
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_)) << "the deal did not come to rest";
   ASSERT_EQ(game::Deck::GameSeed(), line.seed);
 
   std::set<scenario::Step> played;

@@ -28,6 +28,7 @@
 #include "tests/e2e/WindowMatch.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/LineReferee.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/WinningLine.h"
 #include "tests/support/TemporaryFolder.h"
@@ -151,7 +152,7 @@ class EndGameCelebrationsTest : public ::testing::Test {
 };
 
 TEST_F(EndGameCelebrationsTest, EachCelebrationPlaysOverAWonTableInAWindow) {
-  ASSERT_TRUE(mouse_.WaitUntilAtRest()) << "the deal did not come to rest";
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_)) << "the deal did not come to rest";
   for (const scenario::Move& move : scenario::TheWinningLine().moves) {
     SCOPED_TRACE(scenario::Describe(move));
     ASSERT_THAT(referee_.Play(mouse_, move), IsEmpty());

@@ -9,6 +9,7 @@
 #include "game/table/TableSpot.h"
 #include "tests/e2e/WindowMatch.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -25,7 +26,7 @@ class MouseDragTest : public ::testing::Test {
 };
 
 TEST_F(MouseDragTest, DraggingTheTippedCardWithTheMouseMovesItWhereTheTipSays) {
-  e2e::WaitUntilAtRest(app_);
+  e2e::PlayFromMainScreen(app_);
   game::TableSpot* destination = nullptr;
   std::vector<game::Card*> tip = app_.Match().solutioner->FindTip(destination);
   // Draw until the table offers a move, as a player would.

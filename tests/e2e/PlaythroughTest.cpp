@@ -7,6 +7,7 @@
 #include "tests/e2e/WindowMatch.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/LineReferee.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/WinningLine.h"
 #include "tests/support/TemporaryFolder.h"
@@ -34,7 +35,7 @@ class PlaythroughTest : public ::testing::Test {
 
 TEST_F(PlaythroughTest, TheWinningLinePlayedInAWindowWinsTheMatch) {
   const scenario::WinningLine& line = scenario::TheWinningLine();
-  ASSERT_TRUE(mouse_.WaitUntilAtRest()) << "the deal did not come to rest";
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_)) << "the deal did not come to rest";
   e2e::SaveScreenshot(app_, "playthrough_deal.png");
 
   const std::size_t middle = line.moves.size() / 2;

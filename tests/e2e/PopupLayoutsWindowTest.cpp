@@ -20,6 +20,7 @@
 #include "tests/e2e/WindowMatch.h"
 #include "tests/game/screens/popups/LongPopupStrings.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -149,7 +150,7 @@ class PopupLayoutsWindowTest : public ::testing::Test {
 };
 
 TEST_F(PopupLayoutsWindowTest, EveryLayoutInEnglishGermanRussianAndWithLongTextsAtThreeWindowSizes) {
-  e2e::WaitUntilAtRest(app_);
+  e2e::PlayFromMainScreen(app_);
   const std::vector<std::pair<std::string, glm::ivec2>> shapes{
       {"1080x2220", {1080, 2220}}, {"1536x2048", {1536, 2048}}, {"1920x1080", {1920, 1080}}};
   for (const auto& [shape, size] : shapes) {

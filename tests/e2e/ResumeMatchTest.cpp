@@ -53,7 +53,7 @@ TEST_F(ResumeMatchTest, AMatchPlayedByKeysComesBackExactlyAfterTheWindowCloses) 
   int wandClicks = 0;
   {
     std::unique_ptr<VelmoraApp> app = Launch();
-    e2e::WaitUntilAtRest(*app);
+    e2e::PlayFromMainScreen(*app);
     const std::size_t stockCards = app->Table().tableSpots->stock->GetAllAttachedCards().size();
     PressKey(*app, SDLK_d);  // a draw
     e2e::WaitUntilAtRest(*app);
@@ -73,7 +73,7 @@ TEST_F(ResumeMatchTest, AMatchPlayedByKeysComesBackExactlyAfterTheWindowCloses) 
   }  // the window closes mid-match
 
   std::unique_ptr<VelmoraApp> again = Launch();
-  e2e::WaitUntilAtRest(*again);
+  e2e::PlayFromMainScreen(*again);  // Play, and Yes to the stored match
   EXPECT_EQ(game::TableSnapshot::Take(*again->Table().tableSpots), before);
   EXPECT_EQ(game::Deck::GameSeed(), seed);
   EXPECT_EQ(again->Table().gameScoreHandler->GetCurrentScore(), score);

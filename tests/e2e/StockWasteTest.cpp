@@ -11,6 +11,7 @@
 #include "game/table/Waste.h"
 #include "tests/e2e/WindowMatch.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -43,7 +44,7 @@ class StockWasteTest : public ::testing::Test {
 };
 
 TEST_F(StockWasteTest, ThreeDrawsThenARecycleInTheRightHandedLayout) {
-  e2e::WaitUntilAtRest(app_);
+  e2e::PlayFromMainScreen(app_);
   const std::size_t stockAtStart = Stock().GetAllAttachedCards().size();
   for (int i = 0; i < 3; ++i) Draw();
   EXPECT_EQ(Waste().GetAllAttachedCards().size(), 3u);
@@ -59,7 +60,7 @@ TEST_F(StockWasteTest, ThreeDrawsThenARecycleInTheRightHandedLayout) {
 }
 
 TEST_F(StockWasteTest, ThreeDrawsInTheLeftHandedLayoutFanTheOtherWay) {
-  e2e::WaitUntilAtRest(app_);
+  e2e::PlayFromMainScreen(app_);
   app_.Table().configurationHandler->OnRightHandedModeChange(false);
   app_.GetRuntime().AdvanceFrames(2);
   for (int i = 0; i < 3; ++i) Draw();

@@ -14,6 +14,7 @@
 #include "game/table/TableSpots.h"
 #include "tests/e2e/WindowMatch.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -41,7 +42,7 @@ class TableDealTest : public ::testing::Test {
 };
 
 TEST_F(TableDealTest, TwentyEightPileCardsAndTheStockAreDrawnWhereTheSceneLaysThem) {
-  e2e::WaitUntilAtRest(app_);
+  e2e::PlayFromMainScreen(app_);
   e2e::SaveScreenshot(app_, "table_dealt_portrait.png");
 
   const scene::TableHandles& table = app_.Table();
@@ -62,7 +63,7 @@ TEST_F(TableDealTest, TwentyEightPileCardsAndTheStockAreDrawnWhereTheSceneLaysTh
 }
 
 TEST_F(TableDealTest, TheDealtTableStaysOnScreenInALandscapeWindow) {
-  e2e::WaitUntilAtRest(app_);
+  e2e::PlayFromMainScreen(app_);
   SDL_SetWindowSize(app_.GetRuntime().GetWindow()->Handle(), 1280, 720);
   // Wait until the drawable has taken the new shape, then for a frame drawn at it.
   for (int frame = 0; frame < 600 && app_.GetRuntime().Device().DrawableSize().x <= 720; ++frame) {

@@ -19,6 +19,7 @@
 #include "scene/TableLayout.h"
 #include "tests/e2e/WindowMatch.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -126,7 +127,7 @@ class ThemeStylesTest : public ::testing::Test {
 
 // The window takes a phone's and a desktop's sizes; the virtual screen of the tests is large enough for both.
 TEST_F(ThemeStylesTest, EveryFaceBackAndBackgroundShowsDifferentlyInPortraitAndLandscape) {
-  e2e::WaitUntilAtRest(app_);
+  e2e::PlayFromMainScreen(app_);
   const std::vector<std::pair<std::string, glm::ivec2>> shapes{{"portrait", {1080, 2220}},
                                                                {"landscape", {1920, 1080}}};
   for (const auto& [shape, size] : shapes) {

@@ -4,9 +4,14 @@
 
 #include "app/VelmoraApp.h"
 #include "engine/render/Screenshot.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/TableRest.h"
 
 namespace e2e {
+
+void PlayFromMainScreen(VelmoraApp& app) {
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app)) << "Play on the main screen did not bring a match to rest";
+}
 
 void WaitUntilAtRest(VelmoraApp& app) {
   ASSERT_TRUE(scenario::WaitUntilAtRest(app)) << "the table did not come to rest";

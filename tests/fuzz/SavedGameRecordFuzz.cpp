@@ -1,4 +1,4 @@
-// "SAVED_GAME" as the launcher reads it at start and the match controller resumes it on the real table.
+// "SAVED_GAME" as Play reads it on the main screen and the match controller resumes it on the real table.
 
 #include <string>
 

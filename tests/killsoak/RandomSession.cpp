@@ -14,6 +14,7 @@
 #include "game/rules/PlayerMovement.h"
 #include "game/rules/PlayerMovementHandler.h"
 #include "game/rules/Solutioner.h"
+#include "game/screens/game/GameScreenEvents.h"
 #include "game/settings/PlayerMovementRecord.h"
 #include "game/settings/Preferences.h"
 #include "game/table/Card.h"
@@ -26,6 +27,7 @@
 #include "tests/killsoak/Journal.h"
 #include "tests/killsoak/PacedFrames.h"
 #include "tests/scenario/ChosenGameSeed.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/TableInvariants.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/scenario/WinningLine.h"
@@ -146,6 +148,7 @@ RandomSession::RandomSession(VelmoraApp& app, Journal& journal, PacedFrames& fra
       favour_(favour) {}
 
 void RandomSession::Play() {
+  if (!EnterTheMatch()) return;
   if (!SettleAndJournal()) return;
   const std::size_t lineMoves = scenario::TheWinningLine().moves.size();
   if (favour_ == SessionFavour::LINE && !PlayLineMoves(lineMoves - PACED_LINE_MOVES, lineMoves)) return;
@@ -155,7 +158,16 @@ void RandomSession::Play() {
   }
 }
 
+bool RandomSession::EnterTheMatch() {
+  // As a player opens the game: Play on the main screen, and Yes when it offers the match left last time.
+  if (scenario::EnterFromMainScreen(app_, scenario::StoredMatchAnswer::RESUME, [this] { frames_.Step(); }))
+    return true;
+  journal_.Write(JournalEntry::Fault("the main screen did not open a match"));
+  return false;
+}
+
 bool RandomSession::PlayTheLineOpening() {
+  if (!EnterTheMatch()) return false;
   if (!SettleAndJournal()) return false;
   const scenario::WinningLine& line = scenario::TheWinningLine();
   {
@@ -164,7 +176,7 @@ bool RandomSession::PlayTheLineOpening() {
     game::Preferences::SaveDrawMode(line.drawMode);
     game::Preferences::SaveVegasMode(false);
     AboutTo(RESTART, "to the winning line's deal");
-    mouse_.PressKey(SDLK_r);
+    PressActionKey(RESTART);
     if (!SettleAndJournal()) return false;
   }
   return PlayLineMoves(0, line.moves.size() - PACED_LINE_MOVES);
@@ -268,11 +280,14 @@ void RandomSession::PressActionKey(SessionAction action) {
     case AUTO_COMPLETE:
       mouse_.PressKey(SDLK_a);
       break;
+    // Both ask first; Enter answers yes.
     case NEW_GAME:
       mouse_.PressKey(SDLK_n);
+      mouse_.PressKey(SDLK_RETURN);
       break;
     case RESTART:
       mouse_.PressKey(SDLK_r);
+      mouse_.PressKey(SDLK_RETURN);
       break;
     case START:
     case NEW_GAME_AFTER_WIN:
@@ -335,7 +350,13 @@ void RandomSession::JournalRest(bool won) {
 bool RandomSession::IdleAndDealAfterWin() {
   Idle(std::uniform_real_distribution<double>(LEAST_SECONDS_AFTER_WIN, MOST_SECONDS_AFTER_WIN)(random_));
   AboutTo(NEW_GAME_AFTER_WIN);
-  app_.Match().NewGame();
+  // The back key leaves a celebration still playing; then Play on the main screen deals the next match.
+  if (app_.GameScreen().events->IsCelebrating()) mouse_.PressKey(SDLK_ESCAPE);
+  if (!scenario::EnterFromMainScreen(app_, scenario::StoredMatchAnswer::NEW_MATCH,
+                                     [this] { frames_.Step(); })) {
+    journal_.Write(JournalEntry::Fault("the main screen did not open a match after the win"));
+    return false;
+  }
   return SettleAndJournal();
 }
 

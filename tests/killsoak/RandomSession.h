@@ -37,6 +37,8 @@ class RandomSession {
   // The launch, the restart to the winning line's deal, and the line but for its last moves: the way to a
   // win, at whatever pace the frames are given. False when the table stops coming to rest.
   [[nodiscard]] bool PlayTheLineOpening();
+  // Through the main screen, resuming the stored match when there is one.
+  [[nodiscard]] bool EnterTheMatch();
 
  private:
   enum class Settled { AT_REST, WON, STUCK };

@@ -7,13 +7,18 @@
 #include <glm/common.hpp>
 
 #include "app/VelmoraApp.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/input/CardInputHandler.h"
+#include "game/screens/game/GameScreenViewHandler.h"
+#include "game/screens/popups/PopupHandler.h"
 #include "game/table/Card.h"
 #include "game/table/Deck.h"
 #include "game/table/Foundation.h"
@@ -100,6 +105,16 @@ void ScenarioMouse::Tap(glm::vec3 at) {
   StepFrame();
 }
 
+void ScenarioMouse::Click(engine::SceneObject& part) {
+  const glm::vec2 centre = engine::ui::RectTransform::Of(part).ScreenRect().Center();
+  const glm::vec2 window = engine::Input::Current().Screen().ToWindow(centre);
+  const glm::ivec2 point{static_cast<int>(std::lround(window.x)), static_cast<int>(std::lround(window.y))};
+  PushMouse(SDL_MOUSEBUTTONDOWN, point);
+  StepFrame();
+  PushMouse(SDL_MOUSEBUTTONUP, point);
+  StepFrame();
+}
+
 void ScenarioMouse::PressKey(SDL_Keycode key, Uint16 modifiers) {
   PushKey(SDL_KEYDOWN, key, modifiers);
   StepFrame();
@@ -120,13 +135,25 @@ bool ScenarioMouse::Play(const Move& move) {
       Tap(GrabPoint(CardNamed(move.card)));
       break;
     case Step::UNDO:
-      PressKey(SDLK_z);
+      Click(app_.GameScreen().view->undoButton->Object());
       break;
     case Step::AUTO_COMPLETE:
-      PressKey(SDLK_a);
-      return WaitUntilMatchClosed();
+      return AcceptAutoComplete() && WaitUntilMatchClosed();
   }
   return WaitUntilAtRest();
+}
+
+bool ScenarioMouse::AcceptAutoComplete() {
+  if (app_.Popups().handler->IsPopupVisible()) {
+    engine::SceneObject* yes = app_.GetRuntime().GetScene().Find("YesNo Popup Positive");
+    if (yes == nullptr) return false;
+    Click(*yes);
+    return true;
+  }
+  game::GameScreenViewHandler& hud = *app_.GameScreen().view;
+  if (!hud.autoCompleteContainer->ActiveInHierarchy()) return false;
+  Click(*app_.GetRuntime().GetScene().Find("Auto Complete Button", true));
+  return true;
 }
 
 void ScenarioMouse::StepFrame() { step_(); }

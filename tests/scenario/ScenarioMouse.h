@@ -10,6 +10,10 @@
 
 class VelmoraApp;
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 class Card;
 class TableSpot;
@@ -40,11 +44,14 @@ class ScenarioMouse {
   void Drag(glm::vec3 from, glm::vec3 to);
   // Press, and release in the next frame.
   void Tap(glm::vec3 at);
+  // A tap at the middle of an interface part (a button, a toggle), wherever its screen lays it out.
+  void Click(engine::SceneObject& part);
   // With the modifier keys held that `modifiers` names (KMOD_LCTRL...).
   void PressKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 
-  // Plays one move of a line, then waits until the table is at rest; after the auto-complete, until the
-  // match is closed. False when it does not come to rest. Throws std::out_of_range for a card or spot name
+  // Plays one move of a line with the mouse (undo and auto-complete on the head-up display's buttons and
+  // the offer's popup), then waits until the table is at rest; after the auto-complete, until the match is
+  // closed. False when it does not come to rest. Throws std::out_of_range for a card or spot name
   // the table does not have.
   [[nodiscard]] bool Play(const Move& move);
 
@@ -57,6 +64,8 @@ class ScenarioMouse {
   [[nodiscard]] bool WaitUntilMatchClosed();
 
  private:
+  // Yes to the auto-complete offer, or, once declined, its button; false when neither shows.
+  bool AcceptAutoComplete();
   void PushKey(Uint32 type, SDL_Keycode key, Uint16 modifiers);
   Uint32 WindowId();
   game::Card& CardNamed(const char* name) const;

@@ -12,8 +12,10 @@
 #include "engine/core/Time.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/input/InputChecker.h"
 #include "game/rules/PlayerMovement.h"
 #include "game/rules/PlayerMovementHandler.h"
+#include "game/screens/popups/PopupHandler.h"
 #include "game/settings/Preferences.h"
 #include "game/settings/StoredRecord.h"
 #include "game/table/Card.h"
@@ -24,6 +26,7 @@
 #include "game/table/TableSpots.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/ChosenGameSeed.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/StoreFileCopies.h"
 #include "tests/scenario/TableInvariants.h"
@@ -114,7 +117,13 @@ std::string WarningsSince(std::size_t firstLine) {
   return text.empty() ? text : text + ")";
 }
 
-// Undoes the whole history with the undo key, waiting for the table after each. Stops at the first undo
+void WaitOutTheInterfaceInterval(VelmoraApp& app) {
+  const double from = engine::Time::Steady();
+  while (engine::Time::Steady() - from < game::InputChecker::MINIMUM_UI_INPUT_INTERVAL + 0.05) StepFrame(app);
+}
+
+// Undoes the whole history with the undo key, waiting for the table and the interface's interval between
+// two presses after each. Stops at the first undo
 // that goes wrong, since every later one would start from a table the history does not describe; returns
 // whether the history was emptied.
 bool UndoEverything(VelmoraApp& app, StoredMatchReport& report) {
@@ -126,6 +135,12 @@ bool UndoEverything(VelmoraApp& app, StoredMatchReport& report) {
     const std::size_t undoable = UndoableMovements(history);
     const Table before = TableOf(app);
     const std::size_t logged = engine::Log::Captured().size();
+    // A finishable table is offered auto-complete; the back key declines the offer, as a player would,
+    // and the keys act again once the interface's interval has passed.
+    if (app.Popups().handler->IsPopupVisible()) {
+      keyboard.PressKey(SDLK_ESCAPE);
+      WaitOutTheInterfaceInterval(app);
+    }
     keyboard.PressKey(SDLK_z);
     if (UndoableMovements(history) >= undoable) {
       report.undoFaults.push_back(undo + " was not taken by the undo key" + WarningsSince(logged));
@@ -140,6 +155,7 @@ bool UndoEverything(VelmoraApp& app, StoredMatchReport& report) {
       report.undoFaults.push_back(undo + " left the table as it was" + WarningsSince(logged));
       return false;
     }
+    WaitOutTheInterfaceInterval(app);
   }
   return true;
 }
@@ -151,10 +167,10 @@ std::optional<Table> ResumeAndUndo(VelmoraApp& app, StoredMatchReport& report) {
   report.victoriesStored = game::Preferences::GetStats().Victories;
   const std::optional<game::SavedGame> stored =
       game::StoredRecord::Read<game::SavedGame>(game::Preferences::SAVED_GAME);
-  // The launcher opens the table in the first frame: the stored match put back at once, or a deal begun,
-  // which gathers every card off the table.
-  StepFrame(app);
-  report.resumed = stored && !app.Table().deck->AreThereDettachedCards();
+  // Play on the main screen, answered Yes, opens the table: the stored match put back at once, or, when the
+  // game cannot use it, a deal begun, which gathers every card off the table.
+  const bool opened = EnterFromMainScreen(app, StoredMatchAnswer::RESUME);
+  report.resumed = opened && stored && !app.Table().deck->AreThereDettachedCards();
   if (!report.resumed) {
     if (report.matchStored)
       report.resumeFaults.push_back("the stored match was not resumed, a new one is dealt" +
@@ -217,10 +233,12 @@ std::optional<Table> DealOf(int seed, game::DrawMode drawMode) {
   if (const auto dealt = deals.find(key); dealt != deals.end()) return dealt->second;
   StartLikeANewProgram();
   VelmoraApp app(HeadlessOptions());
-  // After the app is made, which starts the shared state over, and before its first frame, which deals.
+  // After the app is made, which starts the shared state over, and before Play, which deals.
   const ChosenGameSeed chosenSeed(seed);
   game::Preferences::SaveDrawMode(drawMode);
-  if (!WaitUntilNothingMoves(app) || game::Deck::GameSeed() != seed) return std::nullopt;
+  if (!EnterFromMainScreen(app, StoredMatchAnswer::NEW_MATCH) || !WaitUntilNothingMoves(app) ||
+      game::Deck::GameSeed() != seed)
+    return std::nullopt;
   return deals.emplace(key, TableOf(app)).first->second;
 }
 

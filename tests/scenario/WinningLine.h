@@ -18,9 +18,9 @@ enum class Step {
   TAP,
   // A card carried to a spot that does not take it: it flies back.
   ILLEGAL_DROP,
-  // The undo key.
+  // The undo button.
   UNDO,
-  // The auto-complete key, once the match offers it.
+  // Yes to the auto-complete offer, once the match makes it.
   AUTO_COMPLETE,
 };
 

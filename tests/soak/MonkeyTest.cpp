@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/VelmoraApp.h"
+#include "game/screens/game/GameScreenEvents.h"
 #include "game/table/Deck.h"
 #include "game/table/Foundation.h"
 #include "game/table/GameHandler.h"
@@ -16,6 +17,7 @@
 #include "game/table/TableSpots.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/ChosenGameSeed.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/TableInvariants.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/soak/MonkeyMouse.h"
@@ -68,11 +70,19 @@ class MonkeyTest : public ::testing::Test {
   }
 
   void DealNewMatch(int burst) {
-    app_.Match().NewGame();
     ++matches_;
     bestProgress_ = 0;
     burstsWithoutProgress_ = 0;
-    ASSERT_TRUE(scenario::WaitUntilAtRest(app_)) << "the new deal did not come to rest; " << Context(burst);
+    game::GameScreenEvents& gameScreen = *app_.GameScreen().events;
+    if (gameScreen.IsCelebrating()) {
+      // After a win the player leaves the celebration with the back key and plays on from the main screen.
+      gameScreen.OnInputBack();
+      ASSERT_TRUE(scenario::PlayFromMainScreen(app_, scenario::StoredMatchAnswer::NEW_MATCH))
+          << "the next match from the main screen did not come to rest; " << Context(burst);
+    } else {
+      app_.Match().NewGame();
+      ASSERT_TRUE(scenario::WaitUntilAtRest(app_)) << "the new deal did not come to rest; " << Context(burst);
+    }
     ASSERT_THAT(scenario::TableFaults(Table()), IsEmpty()) << "a new deal; " << Context(burst);
     ASSERT_THAT(scenario::StoredSnapshotFaults(Table()), IsEmpty()) << "a new deal; " << Context(burst);
   }
@@ -99,7 +109,7 @@ class MonkeyTest : public ::testing::Test {
 };
 
 TEST_F(MonkeyTest, TenThousandRandomMouseEventsKeepTheTableWholeAndStored) {
-  ASSERT_TRUE(scenario::WaitUntilAtRest(app_)) << "the first deal did not come to rest";
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app_)) << "the first deal did not come to rest";
   int burst = 0;
   int burstsThatPlayed = 0;
   for (int events = 0; events < TOTAL_EVENTS;) {

@@ -57,7 +57,8 @@ MatchTable::MatchTable() : runtime_(Headless()) {
   table_ = scene::BuildTable(scene);
   table_.configurationHandler->LoadConfiguration();
   handler_ = &scene::BuildMatch(scene, table_, nullptr);
-  // The launcher deals the first match on the first frame.
+  // A first match dealt as Play deals it.
+  handler_->StartGame();
   runtime_.AdvanceFrames(1);
   FUZZ_CHECK(SettleWithin(120.0));
 }

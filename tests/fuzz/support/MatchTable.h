@@ -18,7 +18,7 @@ namespace fuzz {
 
 // The real table and match controller on the headless runtime, built once for the life of the process as
 // the app builds them but without screens, with the first match dealt. Targets put their stored texts in its
-// store and have the match controller resume them, as the launcher does at start.
+// store and have the match controller resume them, as Play does on the main screen.
 class MatchTable {
  public:
   static MatchTable& Get();
@@ -31,7 +31,7 @@ class MatchTable {
   // Puts both texts under their keys in a fresh store that lives in memory, so that no input inherits what
   // an earlier one stored or set aside; an empty history text leaves its key absent, as a first run has it.
   void Store(std::string_view savedGame, std::string_view playerMovements);
-  // The stored match as the launcher reads it, resumed when the game accepts it. Returns whether it was.
+  // The stored match as Play reads it, resumed when the game accepts it. Returns whether it was.
   bool ResumeStored();
   // Runs frames until the table takes the player's actions again, at most about `seconds` of game time, and
   // at least one.

@@ -17,6 +17,7 @@
 #include "game/animation/GameAnimation.h"
 #include "scene/CameraRig.h"
 #include "scene/TableLayout.h"
+#include "scene/screens/GameScreenLayout.h"
 #include "tests/game/support/TableFixture.h"
 
 namespace game::testing {
@@ -44,9 +45,26 @@ constexpr Screen ULTRA_WIDE{"21:9 window", 2560, 1080};
 const float FRAME_TOP = 8.69f;
 const float FRAME_BOTTOM = -11.94f;
 const float FRAME_DEPTH = 23 * 0.025f;
-const glm::vec3 WIDE_SCREEN_POSITION{
-    0.0f, (FRAME_TOP + FRAME_BOTTOM) / 2,
-    -(FRAME_TOP - FRAME_BOTTOM) / 2 / std::tan(glm::radians(24.5f)) - FRAME_DEPTH};
+// The head-up display's bars on a screen, in pixels: the interface scales with the shorter side.
+float TopBarPixels(const Screen& screen) {
+  return scene::GameScreenLayout::TOP_BAR_HEIGHT * static_cast<float>(std::min(screen.width, screen.height)) /
+         1080.0f;
+}
+float BottomPanelPixels(const Screen& screen) {
+  return scene::GameScreenLayout::BOTTOM_PANEL_HEIGHT *
+         static_cast<float>(std::min(screen.width, screen.height)) / 1080.0f;
+}
+
+// On a wide screen the frame's nearest cards fill the band between the bars exactly.
+glm::vec3 WideScreenPosition(const Screen& screen) {
+  const float height = static_cast<float>(screen.height);
+  const float top = TopBarPixels(screen) / height;
+  const float bottom = BottomPanelPixels(screen) / height;
+  const float tanHalfView = std::tan(glm::radians(24.5f));
+  const float nearHalfHeight = (FRAME_TOP - FRAME_BOTTOM) / 2 / (1.0f - top - bottom);
+  return {0.0f, (FRAME_TOP + FRAME_BOTTOM) / 2 - nearHalfHeight * (bottom - top),
+          -(nearHalfHeight / tanHalfView + FRAME_DEPTH)};
+}
 
 // The table seen through the camera the scene builds, on a headless screen whose shape a test chooses.
 class CameraViewTest : public TableFixture {
@@ -144,9 +162,9 @@ TEST_F(CameraViewTest, ThePlayViewStandsWhereTheScreenShapeWantsIt) {
       // Past 0.5 the camera stands above the table's centre.
       {PHONE_9_16, {0.0f, 2.0f * 0.5625f / 0.4864865f, -27.0f * 0.4864865f / 0.5625f}},
       // Wider than 3:4 the table's frame fills the height.
-      {JUST_WIDER_THAN_3_4, WIDE_SCREEN_POSITION},
-      {DESKTOP_16_9, WIDE_SCREEN_POSITION},
-      {ULTRA_WIDE, WIDE_SCREEN_POSITION},
+      {JUST_WIDER_THAN_3_4, WideScreenPosition(JUST_WIDER_THAN_3_4)},
+      {DESKTOP_16_9, WideScreenPosition(DESKTOP_16_9)},
+      {ULTRA_WIDE, WideScreenPosition(ULTRA_WIDE)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen.name);
@@ -163,14 +181,14 @@ TEST_F(CameraViewTest, ThePlayViewStandsWhereTheScreenShapeWantsIt) {
   }
 }
 
-TEST_F(CameraViewTest, OnAWideScreenTheTableFillsTheWindowsHeightCentred) {
+TEST_F(CameraViewTest, OnAWideScreenTheTableFillsTheBandBetweenTheBarsCentred) {
   for (const Screen& screen : {JUST_WIDER_THAN_3_4, DESKTOP_16_9, ULTRA_WIDE}) {
     SCOPED_TRACE(screen.name);
     EnterPlayViewOn(screen);
     const glm::vec3 top = camera->WorldToScreenPoint({0.0f, FRAME_TOP, -FRAME_DEPTH});
     const glm::vec3 bottom = camera->WorldToScreenPoint({0.0f, FRAME_BOTTOM, -FRAME_DEPTH});
-    EXPECT_NEAR(top.y, static_cast<float>(screen.height), 0.5f);
-    EXPECT_NEAR(bottom.y, 0.0f, 0.5f);
+    EXPECT_NEAR(top.y, static_cast<float>(screen.height) - TopBarPixels(screen), 0.5f);
+    EXPECT_NEAR(bottom.y, BottomPanelPixels(screen), 0.5f);
     EXPECT_NEAR(top.x, static_cast<float>(screen.width) / 2, 0.5f);
   }
 }
@@ -225,7 +243,7 @@ TEST_F(CameraViewTest, AResizedWindowIsFittedAgainOnTheNextFrame) {
   EnterPlayViewOn(TABLET_3_4);
   UseScreen(DESKTOP_16_9);
   Frames(1);
-  ExpectNear(CameraPosition(), WIDE_SCREEN_POSITION);
+  ExpectNear(CameraPosition(), WideScreenPosition(DESKTOP_16_9));
   UseScreen(TABLET_3_4);
   Frames(1);
   ExpectNear(CameraPosition(), {0.0f, 3.0833f, -17.5135f});
@@ -304,12 +322,14 @@ TEST_F(CameraViewTest, TheFoundationViewsFollowTheScreenAndReportTheirArrival) {
        DESKTOP_16_9,
        false,
        {-15, 0, 0},
-       {-2.46f, 9.5f * WIDE_SCREEN_POSITION.z / -27.0f, -18.0f * WIDE_SCREEN_POSITION.z / -27.0f}},
+       {-2.46f, 9.5f * WideScreenPosition(DESKTOP_16_9).z / -27.0f,
+        -18.0f * WideScreenPosition(DESKTOP_16_9).z / -27.0f}},
       {"foundations in a 21:9 window",
        ULTRA_WIDE,
        false,
        {-15, 0, 0},
-       {-2.46f, 9.5f * WIDE_SCREEN_POSITION.z / -27.0f, -18.0f * WIDE_SCREEN_POSITION.z / -27.0f}},
+       {-2.46f, 9.5f * WideScreenPosition(ULTRA_WIDE).z / -27.0f,
+        -18.0f * WideScreenPosition(ULTRA_WIDE).z / -27.0f}},
       {"backdrop on the phone", PHONE_18_37, true, {-70, 0, 0}, {-2.46f, -2.5f, -8.0f}},
       {"backdrop on the tablet",
        TABLET_3_4,

@@ -100,6 +100,15 @@ TEST_F(ScreenBackKeyTest, NothingActsWhileTheUserInterfaceIsClosedAndAClosedGate
   EXPECT_EQ(events, EventLog{"back:MAIN"});
 }
 
+TEST_F(ScreenBackKeyTest, EnterGoesToTheTopMostScreenOnlyAndSharesTheBackKeysInterval) {
+  Show(ScreenID::GAME);
+  Show(ScreenID::STATS);
+  PressEnter();
+  EXPECT_EQ(events, EventLog{"accept:STATS"});
+  PressBack();
+  EXPECT_EQ(events, EventLog{"accept:STATS"}) << "a back key right after Enter falls in the same interval";
+}
+
 TEST_F(ScreenBackKeyTest, AScreenStillSlidingInIsAlreadyTheTopMost) {
   Show(ScreenID::GAME);
   Navigator().StartLayeredScreenTransition(ScreenID::NONE, ScreenID::END_GAME);

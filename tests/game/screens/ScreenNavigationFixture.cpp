@@ -75,4 +75,11 @@ void ScreenNavigationFixture::PressBack() {
   Frames(1);
 }
 
+void ScreenNavigationFixture::PressEnter() {
+  Push(engine::InputEvents::Key(true, SDLK_RETURN));
+  Frames(1);
+  Push(engine::InputEvents::Key(false, SDLK_RETURN));
+  Frames(1);
+}
+
 }  // namespace game::testing

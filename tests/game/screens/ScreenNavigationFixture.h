@@ -24,14 +24,15 @@ namespace game::testing {
 // A case's description as a test name: letters and digits, with underscores for the rest.
 std::string ParamName(std::string_view description);
 
-// A screen controller that writes each back key it gets into the log, under its screen's name, and then
-// does whatever the test asks of it.
+// A screen controller that writes each back key and Enter it gets into the log, under its screen's name, and
+// then does whatever the test asks of it.
 class RecordingScreenEvents : public ScreenEvents {
  public:
   void OnInputBack() override {
     log->push_back("back:" + name);
     if (onBack) onBack();
   }
+  void OnInputAccept() override { log->push_back("accept:" + name); }
 
   EventLog* log = nullptr;
   std::string name;
@@ -67,6 +68,8 @@ class ScreenNavigationFixture : public ::testing::Test {
   RecordingScreenEvents& AttachRecordingScreen(ScreenID screen);
   // The back key goes down in the next frame and comes up in the one after.
   void PressBack();
+  // Enter, the same way.
+  void PressEnter();
 
   engine::Runtime runtime;
   EventLog events;

@@ -44,6 +44,18 @@ class GameHandlerEndTest : public GameHandlerFixture {
   int totalScore = 0;
 };
 
+// A fresh deal finished by auto-complete: the player's hand stays off the cards while they fly home.
+TEST_F(GameHandlerFixture, AutoCompleteClosesCardInputWhileTheCardsFlyHome) {
+  RunUntilReady();
+  ASSERT_TRUE(screens.cardInput);
+  handler->StartAutoComplete();
+  EXPECT_FALSE(screens.cardInput);
+  EXPECT_FALSE(handler->IsReadyForPlayerAction());
+  handler->NewGame();
+  RunUntilReady();
+  EXPECT_TRUE(screens.cardInput) << "the next match opens it again";
+}
+
 TEST_F(GameHandlerEndTest, AStoredMatchWithFullFoundationsEndsAtOnceAndIsGone) {
   ResumeWithBestScore(0);
   EXPECT_FALSE(handler->IsReadyForPlayerAction());

@@ -1,5 +1,7 @@
 #include "tests/game/table/GameHandlerFixture.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "game/settings/Preferences.h"
 #include "game/table/Card.h"
 #include "game/table/Deck.h"
@@ -10,6 +12,26 @@
 
 namespace game::testing {
 
+namespace {
+// Opens the table on the first frame as a player's Play would: the stored match resumed, or a new deal, so
+// that a test may still lay a store of its own before that frame.
+class OpenMatchOnFirstFrame : public engine::Component {
+ public:
+  GameHandler* gameHandler = nullptr;
+
+ protected:
+  void OnFirstFrame() override {
+    gameHandler->Object().SetActive(true);
+    if (const std::optional<SavedGame> savedGame = gameHandler->GetStoredMatch()) {
+      gameHandler->StartSavedGame(*savedGame);
+    } else {
+      gameHandler->StartGame();
+    }
+    SetEnabled(false);
+  }
+};
+}  // namespace
+
 GameHandlerFixture::GameHandlerFixture() {
   scene::BuildResources(runtime.GetScene());
   handler = &scene::BuildMatch(runtime.GetScene(), table, nullptr);
@@ -18,6 +40,7 @@ GameHandlerFixture::GameHandlerFixture() {
   handler->endGameScreenEvents = &screens;
   handler->gameScoreAnimation = &screens;
   handler->inputGates = &screens;
+  runtime.GetScene().CreateObject("Open Match").AddComponent<OpenMatchOnFirstFrame>().gameHandler = handler;
 }
 
 void GameHandlerFixture::RunUntilReady() {

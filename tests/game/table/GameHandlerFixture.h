@@ -95,14 +95,14 @@ class MatchScreens : public IGameScreenView,
 };
 
 // The real table with the match controller wired to it as the app wires it, and MatchScreens in place of
-// the screens. The launcher deals the first match on the first frame after construction.
+// the screens. The first frame after construction opens a match as Play does: the stored one, or a deal.
 class GameHandlerFixture : public TableFixture {
  protected:
   GameHandlerFixture();
 
   // Steps the clock until the table takes the player's actions; fails the test after a generous limit.
   void RunUntilReady();
-  // The stored match, read as the launcher reads it.
+  // The stored match, read as Play reads it.
   std::optional<SavedGame> StoredGame() const;
   int StoredMovementCount() const;
   // Empties the table and lays a position of the test's own on it, keeping the match in play.

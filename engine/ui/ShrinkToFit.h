@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine::ui {
+
+// Scales its object down, evenly and around its pivot, so that its rectangle takes at most a share of its
+// parent's height: a group laid out for a tall screen keeps its proportions on a wide one. Never scales
+// up. Needs a RectTransform parent.
+class ShrinkToFit : public Component {
+ public:
+  explicit ShrinkToFit(float heightShare) : heightShare_(heightShare) {}
+
+  float HeightShare() const { return heightShare_; }
+  // Takes up the parent's present height at once.
+  void Refresh();
+
+ protected:
+  void OnEnabled() override { Refresh(); }
+  void OnFrame() override { Refresh(); }
+
+ private:
+  float heightShare_;
+};
+
+}  // namespace engine::ui
