@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/assetgen/AssetError.h"
@@ -12,14 +13,14 @@ namespace assetgen {
 
 namespace {
 
-std::vector<unsigned char> Encode(const StraightAlphaImage& image, const std::filesystem::path& file) {
+std::vector<unsigned char> Encode(const StraightAlphaImage& image, const std::filesystem::path& file,
+                                  png_uint_32 flags) {
   png_image description{};
   description.version = PNG_IMAGE_VERSION;
   description.width = static_cast<png_uint_32>(image.Width());
   description.height = static_cast<png_uint_32>(image.Height());
   description.format = PNG_FORMAT_RGBA;
-  // Fast filtering is several times quicker to encode and, for this flat art, no larger.
-  description.flags = PNG_IMAGE_FLAG_FAST;
+  description.flags = flags;
   // The 8-bit simplified API stores straight alpha, which is what the pixels already hold.
   png_alloc_size_t size = 0;
   const void* pixels = image.Pixels().data();
@@ -37,7 +38,11 @@ std::vector<unsigned char> Encode(const StraightAlphaImage& image, const std::fi
 }  // namespace
 
 void PngWriter::Write(const StraightAlphaImage& image, const std::filesystem::path& file) {
-  const std::vector<unsigned char> bytes = Encode(image, file);
+  // Fast filtering suits flat art with hard edges (the logos, the plain faces); the full filters suit soft
+  // gradients and fine engraving, which they shrink by up to two thirds. Both are lossless: the smaller goes.
+  std::vector<unsigned char> bytes = Encode(image, file, PNG_IMAGE_FLAG_FAST);
+  std::vector<unsigned char> filtered = Encode(image, file, 0);
+  if (filtered.size() < bytes.size()) bytes = std::move(filtered);
   ReplaceFile(file, bytes.data(), bytes.size());
 }
 
