@@ -32,7 +32,9 @@ struct SolverResult {
 // positions, never time, so a position gets the same answer on every machine. The known shortcuts keep it
 // exhaustive: a stock card is played straight from wherever cycling the stock can bring it to the top of
 // the waste, cards that can never be wanted on the table go home at once, positions already seen (with the
-// piles in any order) are skipped, and moves that only give back a position seen before are not generated.
+// piles in any order) are skipped, and a move that gains nothing by itself (a stock card put down with one
+// card a draw, a card back from its foundation, a run split off another, a column emptied) is followed only
+// by the moves it makes possible, since any other move could as well have come before it.
 // Narrow searches of the few best moves of each position go first, since they find most wins soonest.
 // One solver serves many searches, one at a time, and keeps its memory between them.
 class KlondikeSolver {
