@@ -38,13 +38,22 @@ void StoredPreferences::CheckIntegrity(const SqliteDatabase& database) {
   SqliteStatement(database.Handle(), "PRAGMA ignore_check_constraints = ON").Run();
   // The full check, not the quick one: the quick one leaves an index unchecked against its table, and a file
   // whose index has lost a row reads as whole but fails every write, so nothing would ever be saved again.
+  // A key's chunk stored twice shows as a unique index holding a value twice: that record is set aside
+  // alone when the file is read, like any other row the game never writes, so it must not cost the player
+  // every other preference either. Any other finding is damage to the file itself.
   SqliteStatement check(database.Handle(), "PRAGMA integrity_check");
-  const bool answered = check.Step();
-  const std::string verdict = answered ? check.ColumnText(0) : std::string();
+  bool answered = false;
+  std::string damage;
+  while (check.Step()) {
+    answered = true;
+    const std::string finding = check.ColumnText(0);
+    if (finding == "ok" || finding.starts_with("non-unique entry in index")) continue;
+    if (damage.empty()) damage = finding;
+  }
   check.Reset();
   SqliteStatement(database.Handle(), "PRAGMA ignore_check_constraints = OFF").Run();
   if (!answered) throw SqliteError(SQLITE_CORRUPT, "the integrity check gave no answer");
-  if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "failed the integrity check: " + verdict);
+  if (!damage.empty()) throw SqliteError(SQLITE_CORRUPT, "failed the integrity check: " + damage);
 }
 
 void StoredPreferences::Load(const SqliteDatabase& database, const std::filesystem::path& file,
