@@ -7,6 +7,7 @@
 #include "app/SolverLineKey.h"
 #include "app/VelmoraApp.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/solver/KlondikeSolver.h"
 #include "game/solver/SolverDeal.h"
@@ -19,11 +20,17 @@
 
 namespace {
 
-// The whole app dealing the winning line's seed, with the key wired as the development build wires it.
+// The whole app dealing the winning line's seed, with the key the development build wires (the test wires it
+// as the app does when the app has none).
 class SolverLineKeyTest : public ::testing::Test {
  protected:
-  // The test build is a development build: the app has the key.
-  SolverLineKeyTest() : app_(scenario::HeadlessOptions(folder_.Path() / "preferences.db")) {}
+  SolverLineKeyTest() : app_(scenario::HeadlessOptions(folder_.Path() / "preferences.db")) {
+    engine::Scene& scene = app_.GetRuntime().GetScene();
+    if (scene.Find(KEY_OBJECT) == nullptr)
+      scene.CreateObject(KEY_OBJECT).AddComponent<SolverLineKey>(app_.Match(), *app_.Table().tableSpots);
+  }
+
+  static constexpr const char* KEY_OBJECT = "Solver Line Key";
 
   int LoggedLines(std::string_view fragment) const {
     int count = 0;
