@@ -49,10 +49,17 @@ void PreferenceStore::OpenForWriting() {
   auto database = std::make_unique<SqliteDatabase>(file_);
   if (database->IsReadOnly()) throw SqliteError(SQLITE_READONLY, "the file is read-only");
   StoredPreferences stored(*database, file_);
+  // A header naming a write format that no SQLite writes makes the file read-only once it has been read:
+  // left in place, it would keep every later run from saving, so it counts as damaged.
+  if (database->IsReadOnly()) throw SqliteError(SQLITE_CORRUPT, "the file's header forbids writing to it");
   values_ = stored.TakeValues();
   try {
     table_ = std::make_unique<PreferenceTable>(std::move(database), stored);
   } catch (const SqliteError& error) {
+    // The same for a schema of its own that keeps us from writing (a function no SQLite knows, say); only a
+    // file we may not write now (permissions, a full disk, another writer) is kept and read as it is.
+    if (!error.IsAccessProblem())
+      throw SqliteError(SQLITE_CORRUPT, std::string("it cannot be written: ") + error.what());
     ReportReadOnly(error.what());
   }
 }

@@ -23,6 +23,23 @@ class SqliteError : public std::runtime_error {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
            (primary == SQLITE_ERROR && std::string_view(what()) == UNSUPPORTED_FORMAT);
   }
+  // A sound file this process may not write now: no permission, a full disk or failing device, another
+  // writer holding it.
+  bool IsAccessProblem() const {
+    switch (code_ & 0xff) {
+      case SQLITE_READONLY:
+      case SQLITE_CANTOPEN:
+      case SQLITE_PERM:
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+      case SQLITE_IOERR:
+      case SQLITE_FULL:
+      case SQLITE_NOMEM:
+        return true;
+      default:
+        return false;
+    }
+  }
 
  private:
   static constexpr std::string_view UNSUPPORTED_FORMAT = "unsupported file format";

@@ -49,6 +49,15 @@ std::string UnknownSchemaFormat(const std::filesystem::path& file) {
   return bytes;
 }
 
+// A whole store file whose header names a write format that SQLite does not know, which SQLite then reads
+// but never writes.
+std::string UnknownWriteFormat(const std::filesystem::path& file) {
+  std::string bytes = UnknownSchemaFormat(file);
+  bytes[47] = 4;
+  bytes[18] = 96;  // the write format, 1 or 2 in every file SQLite writes
+  return bytes;
+}
+
 struct DamagedCase {
   const char* name;
   std::function<std::string(const std::filesystem::path& scratch)> makeBytes;
@@ -59,6 +68,7 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
       {"garbage", [](const auto&) { return std::string(3000, '#') + "not a database"; }},
       {"truncated", TruncatedStore},
       {"a header with an unknown schema format", UnknownSchemaFormat},
+      {"a header with an unknown write format", UnknownWriteFormat},
       {"wrong columns",
        [](const auto& scratch) {
          return DatabaseWith(scratch, {"CREATE TABLE preferences (name TEXT, value TEXT)",
