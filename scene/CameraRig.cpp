@@ -7,6 +7,7 @@
 #include "game/animation/SkyboxAnimation.h"
 #include "game/table/Deck.h"
 #include "game/table/OrderDepth.h"
+#include "game/table/Pile.h"
 #include "scene/TableLayout.h"
 #include "scene/screens/GameScreenLayout.h"
 
@@ -16,8 +17,10 @@ namespace {
 constexpr engine::Color FELT_GREEN{0.05f, 0.29f, 0.17f, 1.0f};
 
 // What a wide screen must show whole: the table from its outermost columns' edges and the top of its top row
-// down to the tool panel, where the piles' drop zones end, with a column gap around it so that no card
-// touches the window's edge. The tallest stack at an edge is a full stock in the top row.
+// down to the foot of the longest pile it keeps whole, with a column gap around it so that no card touches
+// the bars or the window's edge. The portrait's reach down to the tool panel would leave the cards small for
+// the sake of runs that a match rarely lays; the height decides the cards' size, the width has room to spare.
+// The tallest stack at an edge is a full stock in the top row.
 game::CameraResolutionHandler::TableFrame TableFrameOfLayout() {
   const float margin = TableLayout::COLUMN_SPACING - TableLayout::CARD_SIZE.x;
   const float halfWidth =
@@ -25,7 +28,13 @@ game::CameraResolutionHandler::TableFrame TableFrameOfLayout() {
   const float top = TableLayout::TOP_ROW_Y + TableLayout::CARD_SIZE.y * 0.5f + margin;
   constexpr int fullStock = game::Deck::TOTAL_CARDS - game::Deck::TOTAL_CARDS_IN_PILES;
   const float depth = -game::OrderDepth::Of(fullStock - 1);
-  return {{-halfWidth, TableLayout::TABLE_BOTTOM_Y - margin}, {halfWidth, top}, depth};
+  const float lastCardY = TableLayout::PILE_ROW_Y -
+                          static_cast<float>(TableLayout::WIDE_SCREEN_PILE_FACE_DOWN) *
+                              game::Pile::UNREVEALED_CARDS_PILE_SPACEMENT -
+                          static_cast<float>(TableLayout::WIDE_SCREEN_PILE_FACE_UP - 1) *
+                              game::Pile::REVEALED_CARDS_PILE_SPACEMENT;
+  const float bottom = lastCardY - TableLayout::CARD_SIZE.y * 0.5f - margin;
+  return {{-halfWidth, bottom}, {halfWidth, top}, depth};
 }
 }  // namespace
 

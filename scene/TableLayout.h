@@ -22,6 +22,10 @@ struct TableLayout {
   static constexpr float PILE_ROW_Y = 5.0f;
   // Where the tool panel starts; the piles' drop colliders reach down to it.
   static constexpr float TABLE_BOTTOM_Y = -11.8f;
+  // The longest pile a wide screen keeps whole between its bars: six face-down cards under a king and the
+  // eleven cards down to its two. A longer run reaches under the tool panel, where its ace can still be read.
+  static constexpr int WIDE_SCREEN_PILE_FACE_DOWN = 6;
+  static constexpr int WIDE_SCREEN_PILE_FACE_UP = 12;
 
   // The back-most sorting layer: the felt under the table.
   static constexpr const char* BACKGROUND_LAYER = "Background";

@@ -38,12 +38,14 @@ constexpr Screen PHONE_9_21{"9:21 phone", 1080, 2520};
 constexpr Screen TABLET_3_4{"3:4 tablet", 1536, 2048};
 constexpr Screen JUST_WIDER_THAN_3_4{"just wider than 3:4", 1537, 2048};
 constexpr Screen DESKTOP_16_9{"1280x720 window", 1280, 720};
+constexpr Screen DESKTOP_1080{"1920x1080 screen", 1920, 1080};
 constexpr Screen ULTRA_WIDE{"21:9 window", 2560, 1080};
 
-// What a wide screen fits: from just above the top row, at 7.5 + 1.05 + 0.14, to just below the tool panel's
-// edge, at -11.8 - 0.14, as far in front of the table as the top card of a full stock.
+// What a wide screen fits: from just above the top row, at 7.5 + 1.05 + 0.14, to just below a pile of six
+// face-down and twelve face-up cards, at 5 - 6 * 0.3 - 11 * 1 - 1.05 - 0.14, as far in front of the table as
+// the top card of a full stock.
 const float FRAME_TOP = 8.69f;
-const float FRAME_BOTTOM = -11.94f;
+const float FRAME_BOTTOM = -8.99f;
 const float FRAME_DEPTH = 23 * 0.025f;
 // The head-up display's bars on a screen, in pixels: the interface scales with the shorter side.
 float TopBarPixels(const Screen& screen) {
@@ -106,14 +108,38 @@ class CameraViewTest : public TableFixture {
     ASSERT_THAT(events, ElementsAre("dealt"));
   }
 
-  // The longest pile there can be: six face-down cards under a face-up king to ace.
-  void LayLongestPile() {
+  // The longest pile a wide screen keeps between its bars: six face-down cards under a king down to a two.
+  void LayLongestOrdinaryPile() {
     Lay(PileAt(6),
         {"FIVE SPADES", "SIX SPADES", "SEVEN SPADES", "EIGHT SPADES", "NINE SPADES", "TEN SPADES",
          "KING HEARTS", "QUEEN CLUBS", "JACK DIAMONDS", "TEN CLUBS", "NINE DIAMONDS", "EIGHT CLUBS",
-         "SEVEN DIAMONDS", "SIX CLUBS", "FIVE DIAMONDS", "FOUR CLUBS", "THREE DIAMONDS", "TWO CLUBS",
-         "ACE DIAMONDS"},
+         "SEVEN DIAMONDS", "SIX CLUBS", "FIVE DIAMONDS", "FOUR CLUBS", "THREE DIAMONDS", "TWO CLUBS"},
         6);
+  }
+  // The longest pile there can be: six face-down cards under a face-up king to ace.
+  void LayLongestPile() {
+    LayLongestOrdinaryPile();
+    Lay(PileAt(6), {"ACE DIAMONDS"}, 0);
+  }
+
+  // A card's width on the screen, in pixels.
+  float ScreenWidthOf(const Card& card) const {
+    const std::array<glm::vec3, 4> corners = Corners(card);
+    return camera->WorldToScreenPoint(corners[1]).x - camera->WorldToScreenPoint(corners[0]).x;
+  }
+
+  // The card lies wholly between the top bar and the bottom panel.
+  ::testing::AssertionResult BetweenTheBars(const Card& card, const Screen& screen) const {
+    for (const glm::vec3& corner : Corners(card)) {
+      const glm::vec3 point = camera->WorldToScreenPoint(corner);
+      if (point.y < BottomPanelPixels(screen) - 0.5f ||
+          point.y > static_cast<float>(screen.height) - TopBarPixels(screen) + 0.5f || point.x < 0 ||
+          point.x > static_cast<float>(screen.width)) {
+        return ::testing::AssertionFailure()
+               << card.ToString() << " has a corner at " << point.x << "," << point.y << ", outside the band";
+      }
+    }
+    return ::testing::AssertionSuccess();
   }
 
   static std::array<glm::vec3, 4> Corners(const Card& card) {
@@ -219,6 +245,43 @@ TEST_F(CameraViewTest, TheLongestPileLiesWhollyOnThePhoneAndOnWideScreens) {
     SCOPED_TRACE(screen.name);
     EnterPlayViewOn(screen);
     for (Card* card : PileAt(6).GetAllAttachedCards()) EXPECT_TRUE(WhollyOnScreen(*card));
+  }
+}
+
+TEST_F(CameraViewTest,
+       OnAWideScreenTheCardsAreAsLargeAsTheHeightAllowsWithTheLongestOrdinaryPileBetweenTheBars) {
+  LayLongestOrdinaryPile();
+  ASSERT_EQ(PileAt(6).GetAllAttachedCards().size(), 18u);
+  // When the frame reached down to the tool panel, cards were 55.1 and 36.8 pixels wide between the bars.
+  struct Case {
+    Screen screen;
+    float cardPixels;
+  } const cases[] = {{DESKTOP_1080, 64.1f}, {DESKTOP_16_9, 42.8f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen.name);
+    EnterPlayViewOn(c.screen);
+    EXPECT_NEAR(ScreenWidthOf(*PileAt(6).GetAllAttachedCards().back()), c.cardPixels, 0.5f);
+    for (Card* card : PileAt(6).GetAllAttachedCards()) EXPECT_TRUE(BetweenTheBars(*card, c.screen));
+  }
+}
+
+TEST_F(CameraViewTest, TurningTheScreenMidMatchKeepsEveryCardInItsPlaceAndInView) {
+  DealFullTable();
+  std::vector<glm::vec3> dealt;
+  for (Card* card : table.deck->GetAllCards()) dealt.push_back(card->GetTransform().Position());
+  EnterPlayViewOn(PHONE_18_37);
+  for (const Screen& screen : {DESKTOP_1080, TABLET_3_4, DESKTOP_16_9, PHONE_18_37}) {
+    SCOPED_TRACE(screen.name);
+    UseScreen(screen);
+    Frames(1);
+    const std::vector<Card*>& cards = table.deck->GetAllCards();
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+      ExpectNear(cards[k]->GetTransform().Position(), dealt[k], 0.0f);
+      EXPECT_TRUE(WhollyOnScreen(*cards[k]));
+      if (screen.width > screen.height) {
+        EXPECT_TRUE(BetweenTheBars(*cards[k], screen));
+      }
+    }
   }
 }
 
