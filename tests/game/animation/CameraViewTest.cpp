@@ -15,6 +15,10 @@
 #include "game/animation/CameraAnimation.h"
 #include "game/animation/CameraResolutionHandler.h"
 #include "game/animation/GameAnimation.h"
+#include "game/table/Foundation.h"
+#include "game/table/Stock.h"
+#include "game/table/TableSpots.h"
+#include "game/table/Waste.h"
 #include "scene/CameraRig.h"
 #include "scene/TableLayout.h"
 #include "scene/screens/GameScreenLayout.h"
@@ -282,6 +286,26 @@ TEST_F(CameraViewTest, TurningTheScreenMidMatchKeepsEveryCardInItsPlaceAndInView
         EXPECT_TRUE(BetweenTheBars(*cards[k], screen));
       }
     }
+  }
+}
+
+TEST_F(CameraViewTest, OnAWideScreenEitherHandSeesTheDealtTableBetweenTheBarsMirrored) {
+  DealFullTable();
+  for (const Screen& screen : {DESKTOP_1080, DESKTOP_16_9, ULTRA_WIDE}) {
+    SCOPED_TRACE(screen.name);
+    EnterPlayViewOn(screen);
+    float stockX[2] = {0.0f, 0.0f};
+    for (const bool rightHanded : {false, true}) {
+      SCOPED_TRACE(rightHanded ? "right-handed" : "left-handed");
+      TableSpots& spots = *table.tableSpots;
+      spots.stock->UpdateSpotOrientation(rightHanded);
+      spots.waste->UpdateSpotOrientation(rightHanded);
+      for (Foundation* foundation : spots.foundations) foundation->UpdateSpotOrientation(rightHanded);
+      Frames(1);
+      for (Card* card : table.deck->GetAllCards()) EXPECT_TRUE(BetweenTheBars(*card, screen));
+      stockX[rightHanded ? 1 : 0] = camera->WorldToScreenPoint(spots.stock->GetTransform().Position()).x;
+    }
+    EXPECT_NEAR(stockX[0] + stockX[1], static_cast<float>(screen.width), 1.0f);
   }
 }
 
