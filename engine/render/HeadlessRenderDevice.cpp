@@ -1,7 +1,5 @@
 #include "engine/render/HeadlessRenderDevice.h"
 
-#include <algorithm>
-
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
@@ -23,14 +21,14 @@ std::shared_ptr<Texture> HeadlessRenderDevice::CreateTextureWhenReady(const std:
                                                                       PixelsInTheMaking pixels) {
   // Tests look at what a loaded sprite holds right after loading it: the pixels are waited for now.
   const DecodedPixels& decoded = pixels.get();
+  if (!decoded.pixels || decoded.pixels->width != size.x || decoded.pixels->height != size.y) {
+    Log::Warning(
+        "The texture \"" + name + "\" is not made: " +
+        (decoded.pixels ? std::string("its pixels are not of the size announced") : decoded.failure));
+    return nullptr;
+  }
   ++texturesCreated_;
-  if (decoded.pixels && decoded.pixels->width == size.x && decoded.pixels->height == size.y)
-    return std::make_shared<HeadlessTexture>(name, *decoded.pixels, mipmaps);
-  Log::Warning("The texture \"" + name + "\" is left transparent: " +
-               (decoded.pixels ? std::string("its pixels are not of the size announced") : decoded.failure));
-  const std::size_t bytes = static_cast<std::size_t>(std::max(size.x, 1)) * std::max(size.y, 1) * 4;
-  return std::make_shared<HeadlessTexture>(
-      name, Image{std::max(size.x, 1), std::max(size.y, 1), std::vector<std::uint8_t>(bytes, 0)}, mipmaps);
+  return std::make_shared<HeadlessTexture>(name, *decoded.pixels, mipmaps);
 }
 
 void HeadlessRenderDevice::UpdateTexture(Texture& texture, const Image& pixels) {

@@ -112,7 +112,7 @@ class RenderDevice {
   // A texture of `size` whose pixels (passed through PrepareOffThread) are still being made. It can be drawn
   // at once: the first time it is, the main thread waits for the pixels if it must and uploads them; no copy
   // is kept after that. Pixels that fail or differ from `size` leave it transparent, with one line in the
-  // log. (The headless device takes the pixels as soon as it is asked.)
+  // log. The headless device takes the pixels as soon as it is asked, and for such pixels makes nothing.
   virtual std::shared_ptr<Texture> CreateTextureWhenReady(const std::string& name, glm::ivec2 size,
                                                           bool mipmaps, PixelsInTheMaking pixels) = 0;
 

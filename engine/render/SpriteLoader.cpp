@@ -73,7 +73,7 @@ std::shared_ptr<Sprite> SpriteLoader::LoadDeferred(std::string_view resourcePath
   const std::string key = file.lexically_normal().string();
   if (auto known = sprites_.find({key, pixelsPerUnit}); known != sprites_.end()) return known->second;
   auto sprite = Sprite::Deferred(file.stem().string(), *size, pixelsPerUnit,
-                                 [this, file, size = *size] { return DecodedTextureFor(file, size); });
+                                 [this, file, size = *size] { return TextureFor(file, size); });
   sprites_.emplace(std::make_pair(key, pixelsPerUnit), sprite);
   return sprite;
 }
@@ -84,7 +84,9 @@ std::shared_ptr<Sprite> SpriteLoader::LoadFile(const std::filesystem::path& file
   if (known != sprites_.end()) return known->second;
   const std::optional<glm::ivec2> size = SizeOf(file);
   if (!size) return nullptr;
-  auto sprite = std::make_shared<Sprite>(file.stem().string(), TextureFor(file, *size), pixelsPerUnit);
+  std::shared_ptr<Texture> texture = TextureFor(file, *size);
+  if (texture == nullptr) return nullptr;
+  auto sprite = std::make_shared<Sprite>(file.stem().string(), std::move(texture), pixelsPerUnit);
   sprites_.emplace(std::make_pair(key, pixelsPerUnit), sprite);
   return sprite;
 }
@@ -93,31 +95,14 @@ std::shared_ptr<Texture> SpriteLoader::TextureFor(const std::filesystem::path& f
   const std::string key = file.lexically_normal().string();
   auto known = textures_.find(key);
   if (known != textures_.end()) return known->second;
+  if (failed_.contains(key)) return nullptr;
   std::shared_ptr<Texture> texture =
       device_.CreateTextureWhenReady(file.stem().string(), size, true, Decode(file));
-  textures_.emplace(key, texture);
-  return texture;
-}
-
-std::shared_ptr<Texture> SpriteLoader::DecodedTextureFor(const std::filesystem::path& file, glm::ivec2 size) {
-  const std::string key = file.lexically_normal().string();
-  if (auto known = textures_.find(key); known != textures_.end()) return known->second;
-  if (failed_.contains(key)) return nullptr;
-  // Asked for when it is about to be drawn: the pixels are waited for here, so that a damaged file or one
-  // replaced by another size since its header was read gives no texture at all.
-  PixelsInTheMaking pixels = Decode(file);
-  const DecodedPixels& decoded = pixels.get();
-  const bool fits = decoded.pixels && decoded.pixels->width == size.x && decoded.pixels->height == size.y;
-  if (!fits) {
-    if (FirstFailure(key)) {
-      Log::Warning(
-          "The sprite \"" + file.stem().string() + "\" is not drawn: " +
-          (decoded.pixels ? std::string("its file changed size since it was listed") : decoded.failure));
-    }
+  if (texture == nullptr) {
+    // The device looked at the pixels at once and said why it refused them; once is enough.
+    failed_.insert(key);
     return nullptr;
   }
-  std::shared_ptr<Texture> texture =
-      device_.CreateTextureWhenReady(file.stem().string(), size, true, std::move(pixels));
   textures_.emplace(key, texture);
   return texture;
 }

@@ -35,12 +35,13 @@ class SpriteLoader {
   // A resource path without extension ("Sprites/spot_highlight"), found in the data folder as .png, else
   // .jpg; its decoding starts at once. A missing sprite, or a file that is no image, logs one line (once per
   // path) and gives nullptr: the caller decides whether it can do without. A file damaged past its header
-  // gives a transparent texture and a line in the log when it is first drawn.
+  // gives a transparent texture and a line in the log when it is first drawn (nullptr at once on the
+  // headless device, which looks at pixels as soon as it is given them).
   std::shared_ptr<Sprite> Load(std::string_view resourcePath,
                                float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);
-  // The same, but only the file's header is read now: its pixels are decoded the first time the sprite's
-  // texture is asked for (Sprite::Deferred), and a file damaged past its header then gives no texture, with
-  // one line in the log. The loader must outlive the sprites it made this way.
+  // The same, but only the file's header is read now: its pixels start decoding the first time the sprite's
+  // texture is asked for (Sprite::Deferred), and the sprites asked for in one frame decode side by side. The
+  // loader must outlive the sprites it made this way.
   std::shared_ptr<Sprite> LoadDeferred(std::string_view resourcePath,
                                        float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);
   // A PNG file anywhere; the sprite is named after the file without its extension.
@@ -55,10 +56,8 @@ class SpriteLoader {
   std::filesystem::path FindFile(std::string_view resourcePath);
   // The size from the file's header, or nothing, logged once.
   std::optional<glm::ivec2> SizeOf(const std::filesystem::path& file);
-  // Decoding starts now and the texture is filled when first drawn.
+  // Decoding starts now; the texture is filled when first drawn (see RenderDevice::CreateTextureWhenReady).
   std::shared_ptr<Texture> TextureFor(const std::filesystem::path& file, glm::ivec2 size);
-  // Decoded before it is handed out: nothing when the pixels cannot be read or are not of `size`.
-  std::shared_ptr<Texture> DecodedTextureFor(const std::filesystem::path& file, glm::ivec2 size);
   PixelsInTheMaking Decode(const std::filesystem::path& file);
   // Returns true the first time a path fails, so that the log has one line per missing sprite.
   bool FirstFailure(const std::string& path) { return failed_.insert(path).second; }

@@ -227,16 +227,14 @@ TEST_F(SpriteLoaderTest, AJpegIsFoundWhenThereIsNoPngAndAPngComesFirst) {
   EXPECT_EQ(WarningsMentioning("both"), 0);
 }
 
-TEST_F(SpriteLoaderTest, AFileDamagedPastItsHeaderGivesATransparentTextureOfItsSize) {
+TEST_F(SpriteLoaderTest, AFileDamagedPastItsHeaderGivesNothingWithOneLogLine) {
   ASSERT_TRUE(SavePng(pattern, folder / "Sprites" / "pattern.png"));
   std::filesystem::resize_file(folder / "Sprites" / "pattern.png", 40);
-  const auto sprite = loader.Load("Sprites/pattern");
-  ASSERT_NE(sprite, nullptr);
-  const auto& texture = dynamic_cast<const HeadlessTexture&>(*sprite->GetTexture());
-  EXPECT_EQ(texture.Width(), 5);
-  EXPECT_EQ(texture.Height(), 3);
-  for (std::size_t i = 3; i < texture.Pixels().rgba.size(); i += 4) EXPECT_EQ(texture.Pixels().rgba[i], 0);
+  EXPECT_EQ(loader.Load("Sprites/pattern"), nullptr);
+  EXPECT_EQ(loader.Load("Sprites/pattern", 1.0f), nullptr);
+  EXPECT_EQ(loader.LoadDeferred("Sprites/pattern")->GetTexture(), nullptr);
   EXPECT_EQ(WarningsMentioning("pattern"), 1);
+  EXPECT_EQ(device.TexturesCreated(), 0);
 }
 
 }  // namespace
