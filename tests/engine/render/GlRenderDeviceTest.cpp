@@ -114,6 +114,24 @@ TEST_F(GlRenderDeviceTest, AnAntialiasedEdgeHasNoFringe) {
   EXPECT_GT(blended, 8);  // the edge really is soft, not a hard cut that would hide a fringe
 }
 
+TEST_F(GlRenderDeviceTest, ASlantedEdgeIsSmoothedByMultisampling) {
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  if (maxSamples < 2) GTEST_SKIP() << "the driver offers no multisampling";
+  // A flat white triangle over black, its long side slanted as a card's edge seen in perspective: without
+  // multisampling each pixel is wholly in or out, with it the pixels the edge crosses are partly covered.
+  DrawCommand triangle = Quad({-1, -1}, {1, 1}, {1, 1, 1, 1});
+  triangle.indices = {0, 1, 2};
+  const Image frame = DrawFrame({0, 0, 0, 1}, {triangle});
+  int partlyCovered = 0;
+  for (int y = 8; y < SIZE - 8; ++y) {
+    for (int x = 0; x < SIZE; ++x) partlyCovered += Pixel(frame, x, y).r > 20 && Pixel(frame, x, y).r < 235;
+  }
+  EXPECT_GE(partlyCovered, (SIZE - 16) / 2);
+  ExpectPixel(frame, SIZE - 4, SIZE / 2, {255, 255, 255, 255});
+  ExpectPixel(frame, 4, SIZE / 2, {0, 0, 0, 255});
+}
+
 TEST_F(GlRenderDeviceTest, ReadsTheFrameBackTopRowFirst) {
   const Image frame = DrawFrame({0, 0, 0, 1}, {Quad({-1, 0}, {1, 1}, {1, 0, 0, 1})});
   ASSERT_EQ(frame.width, SIZE);
