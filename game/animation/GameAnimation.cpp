@@ -27,7 +27,9 @@
 namespace game {
 
 namespace {
-constexpr float SELECTOR_PEAK_ALPHA = 0.5f;
+// The selector stands over the table's dimming and pulses between these, never fading out of sight.
+constexpr float SELECTOR_LOW_ALPHA = 0.45f;
+constexpr float SELECTOR_PEAK_ALPHA = 1.0f;
 constexpr float SELECTOR_PULSE_SECONDS = 0.7f;
 constexpr float COACH_MARK_ALPHA = 0.8f;
 constexpr double STOCK_TIP_SECONDS = 1.6;
@@ -65,7 +67,7 @@ void GameAnimation::ShowTableSpotSelector(const glm::vec3& position) {
   tableSpotSelector->Object().SetActive(true);
   // A selector already pulsing keeps its rhythm as it jumps to the next spot.
   if (!engine::Tweens().IsTweening(tableSpotSelector)) {
-    tableSpotSelector->SetAlpha(0.0f);
+    tableSpotSelector->SetAlpha(SELECTOR_LOW_ALPHA);
     FadeTo(*tableSpotSelector, SELECTOR_PEAK_ALPHA, SELECTOR_PULSE_SECONDS)
         .SetLooping(engine::ENDLESS_LOOPS, engine::LoopType::YOYO);
   }

@@ -97,26 +97,27 @@ TEST_F(GameAnimationTest, TheSelectorKeepsItsPulseWhenItJumpsAndRestartsAfterAHi
   engine::SpriteRenderer& selector = *animation.tableSpotSelector;
   animation.ShowTableSpotSelector({1, 2, 0});
   EXPECT_TRUE(selector.Object().ActiveSelf());
-  EXPECT_FLOAT_EQ(selector.Alpha(), 0.0f);
+  // It pulses from 0.45 to wholly opaque and back, never fading out of sight over the dimmed table.
+  EXPECT_FLOAT_EQ(selector.Alpha(), 0.45f);
   Frames(21);
   const float pulsing = selector.Alpha();
-  EXPECT_GT(pulsing, 0.1f);
-  EXPECT_LT(pulsing, 0.45f);
+  EXPECT_GT(pulsing, 0.55f);
+  EXPECT_LT(pulsing, 0.95f);
 
   animation.ShowTableSpotSelector({-3, 4, 0});
   EXPECT_EQ(selector.GetTransform().Position(), glm::vec3(-3, 4, 0));
   EXPECT_FLOAT_EQ(selector.Alpha(), pulsing);
   // Had the jump restarted the pulse, it would be half-way up again here instead of at its top.
   Frames(21);
-  EXPECT_NEAR(selector.Alpha(), 0.5f, 1e-4);
+  EXPECT_NEAR(selector.Alpha(), 1.0f, 1e-4);
   Frames(42);
-  EXPECT_NEAR(selector.Alpha(), 0.0f, 1e-4);
+  EXPECT_NEAR(selector.Alpha(), 0.45f, 1e-4);
 
   animation.HideTableSpotSelector();
   EXPECT_FALSE(selector.Object().ActiveSelf());
   EXPECT_FALSE(engine::Tweens().IsTweening(&selector));
   animation.ShowTableSpotSelector({0, 0, 0});
-  EXPECT_FLOAT_EQ(selector.Alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(selector.Alpha(), 0.45f);
 }
 
 TEST_F(GameAnimationTest, TheCoachMarkDarkensAndClearsThenHides) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/assetgen/art/BrassFinish.h"
 #include "tools/assetgen/art/CardMetrics.h"
 #include "tools/assetgen/art/GlowPainter.h"
 #include "tools/assetgen/art/Shapes.h"
@@ -86,11 +87,18 @@ void SpotPainter::PaintHighlight(cairo_t* cr) {
 
 void SpotPainter::PaintSelector(cairo_t* cr) {
   const auto outline = [](cairo_t* target) { AppendCardOutline(target, 0, 0, 9); };
-  GlowPainter::Paint(cr, outline, 8, 10, Color::FromHex(0x8fe9ff).WithAlpha(0.8));
-  outline(cr);
-  Color::FromHex(0xe6fbff).Use(cr);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  // Brass with a warm glow around it, so that it reads over the table's dimming: a dark edge under the
+  // metal and a pale line along it, as on the interface's other brass.
+  GlowPainter::Paint(cr, outline, 9, 10, Color::FromHex(0xffc94a).WithAlpha(0.95));
+  const auto stroke = [&](Color color, double width) {
+    outline(cr);
+    color.Use(cr);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  };
+  stroke(BrassFinish::EDGE, 8);
+  stroke(BrassFinish::BRASS, 5.5);
+  stroke(Color::FromHex(0xfbe7a8), 1.5);
 }
 
 }  // namespace assetgen
