@@ -86,6 +86,8 @@ TEST_F(TableSceneTest, DraggedCardsDrawAboveCardsOnTheTable) {
   EXPECT_LT(place(LayerName::TABLE_SPOT), place(LayerName::ATTACHED_CARD));
   EXPECT_LT(place(LayerName::ATTACHED_CARD), place(LayerName::COACH_MARK_BACKGROUND));
   EXPECT_LT(place(LayerName::COACH_MARK_BACKGROUND), place(LayerName::DETTACHED_CARD));
+  // A tip's selector stands over the dimming it points through.
+  EXPECT_LT(place(LayerName::COACH_MARK_BACKGROUND), place(LayerName::TABLE_SPOT_SELECTOR));
   EXPECT_LT(place(LayerName::TABLE_SPOT_SELECTOR), place(LayerName::DETTACHED_CARD));
   EXPECT_LT(place(LayerName::DETTACHED_CARD), place(LayerName::FX));
 }
