@@ -129,8 +129,15 @@ void BM_MatchMemory(benchmark::State& state) {
   double trivial = -1;
   for (auto _ : state) {
     trivial = TrivialMegabytes();
-    if (!MeasureInChild(static_cast<int>(state.range(0)), memory) || memory.failedStage != 0) {
-      state.SkipWithError("the match did not play through (deal, line or win)");
+    if (!MeasureInChild(static_cast<int>(state.range(0)), memory)) {
+      state.SkipWithError("the measuring process ended without its figures");
+      return;
+    }
+    if (memory.failedStage != 0) {
+      static constexpr const char* STAGES[] = {"", "the deal did not come to rest",
+                                               "the table did not come to rest after a move of the line",
+                                               "the line did not win"};
+      state.SkipWithError(STAGES[static_cast<int>(memory.failedStage)]);
       return;
     }
   }
