@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/BuildKind.h"
-#include "engine/render/Camera.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/animation/CameraAnimation.h"
@@ -42,6 +39,7 @@
 #include "game/table/GameDebug.h"
 #include "game/table/GameTimeController.h"
 #include "game/table/Pile.h"
+#include "game/table/ScoreChangePresenter.h"
 #include "game/table/Stock.h"
 #include "game/table/TableSnapshot.h"
 #include "game/table/TableSpots.h"
@@ -53,11 +51,6 @@ namespace {
 
 std::vector<Pile*> PilesOf(const TableSpots& tableSpots) {
   return std::vector<Pile*>(tableSpots.piles.begin(), tableSpots.piles.end());
-}
-
-glm::vec3 ScreenPointOf(const glm::vec3& worldPosition) {
-  const engine::Camera* camera = engine::Camera::Main();
-  return camera != nullptr ? camera->WorldToScreenPoint(worldPosition) : worldPosition;
 }
 
 int CountOf(PlayerMovementHandler& history, PlayerMovementType type) {
@@ -447,37 +440,8 @@ bool GameHandler::IsReadyForPlayerAction() const {
 }
 
 void GameHandler::OnScoreUpdate(int lastScore, int currentScore, GameScoringType gameScoringType) {
-  if (gameScoreAnimation == nullptr) return;
-  const Card* movedCard = playerMovementHandler->GetLastMovedCard();
-  glm::vec3 origin = movedCard != nullptr ? movedCard->GetTransform().Position() : glm::vec3(0.0f);
-  glm::vec3 start{0.0f};
-  switch (gameScoringType) {
-    case GameScoringType::MOVE_CARD_TO_FOUNDATION:
-      gameAnimation->ShowCardGlint(origin);
-      start = ScreenPointOf(origin);
-      break;
-    // An aid's cost flies from its button; the icons are already where the score counter lives.
-    case GameScoringType::USE_TIP:
-      start = gameScreenViewHandler != nullptr ? gameScreenViewHandler->TipIconPosition() : origin;
-      break;
-    case GameScoringType::USE_MAGIC_WAND:
-      start = gameScreenViewHandler != nullptr ? gameScreenViewHandler->MagicWandIconPosition() : origin;
-      break;
-    case GameScoringType::USE_UNDO:
-      start = gameScreenViewHandler != nullptr ? gameScreenViewHandler->UndoIconPosition() : origin;
-      break;
-    default: {
-      // A reveal scores on the card just turned over, not on the card that uncovered it.
-      const PlayerMovement* last = playerMovementHandler->GetLastMovementToUndo();
-      if (last != nullptr && dynamic_cast<const Pile*>(last->GetOldTableSpot()) != nullptr &&
-          dynamic_cast<const Pile*>(last->GetNewTableSpot()) != nullptr) {
-        if (const Card* top = last->GetOldTableSpot()->GetTopCard()) origin = top->GetTransform().Position();
-      }
-      start = ScreenPointOf(origin);
-      break;
-    }
-  }
-  gameScoreAnimation->StartAnimation(start, lastScore, currentScore);
+  ScoreChangePresenter::Show({gameScoreAnimation, gameScreenViewHandler, gameAnimation},
+                             *playerMovementHandler, lastScore, currentScore, gameScoringType);
 }
 
 void GameHandler::CheckEndGame() {

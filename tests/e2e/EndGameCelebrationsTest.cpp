@@ -91,11 +91,12 @@ struct WindowShape {
 };
 
 // A phone held upright and a desktop window; the virtual screen of the tests is large enough for both.
-const std::array<WindowShape, 2> SHAPES{{{"1080x2220", {1080, 2220}}, {"1920x1080", {1920, 1080}}}};
+// A phone's screen only: each celebration is many seconds of software-drawn frames, and the desktop's
+// shape doubles the whole suite's longest test for pictures the phone's already show.
+const std::array<WindowShape, 1> SHAPES{{{"1080x2220", {1080, 2220}}}};
 
 // The winning line played in a real window to the won table, then each of the five celebrations over a
-// won table in turn, each picked by its seed and pictured at 0.5 s, 2 s and 5 s, on a phone's screen and on
-// a desktop's.
+// won table in turn, each picked by its seed and pictured at 0.5 s, 2 s and 5 s.
 class EndGameCelebrationsTest : public ::testing::Test {
  protected:
   EndGameCelebrationsTest()

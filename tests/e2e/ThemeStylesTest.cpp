@@ -75,10 +75,11 @@ class ThemeStylesTest : public ::testing::Test {
             static_cast<int>(high.y - low.y)};
   }
 
-  // A strip of bare table below the tools' row, where no card is dealt.
+  // A patch of bare table by the left edge, halfway down: clear of the dealt cards and of the head-up
+  // display's bars in both shapes.
   Region BareTable() {
     const glm::ivec2 screen = app_.GetRuntime().Device().DrawableSize();
-    return {screen.x / 10, screen.y * 9 / 10, screen.x * 8 / 10, screen.y / 20};
+    return {screen.x / 50, screen.y * 9 / 20, screen.x / 8, screen.y / 10};
   }
 
   static void ExpectAllDistinct(const std::vector<engine::Image>& pictures, const Region& region,
