@@ -44,11 +44,18 @@ void StoredPreferences::CheckIntegrity(const SqliteDatabase& database) {
   SqliteStatement check(database.Handle(), "PRAGMA integrity_check");
   bool answered = false;
   std::string damage;
-  while (check.Step()) {
-    answered = true;
-    const std::string finding = check.ColumnText(0);
-    if (finding == "ok" || finding.starts_with("non-unique entry in index")) continue;
-    if (damage.empty()) damage = finding;
+  try {
+    while (check.Step()) {
+      answered = true;
+      const std::string finding = check.ColumnText(0);
+      if (finding == "ok" || finding.starts_with("non-unique entry in index")) continue;
+      if (damage.empty()) damage = finding;
+    }
+  } catch (const SqliteError& error) {
+    // A record whose header claims a size beyond every limit makes the check itself report running out of
+    // memory; on a file of preferences that is the damage speaking, not the device.
+    if ((error.Code() & 0xff) != SQLITE_NOMEM) throw;
+    throw SqliteError(SQLITE_CORRUPT, std::string("the integrity check failed: ") + error.what());
   }
   check.Reset();
   SqliteStatement(database.Handle(), "PRAGMA ignore_check_constraints = OFF").Run();
