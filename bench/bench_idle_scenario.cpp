@@ -23,6 +23,7 @@
 #include "game/settings/BackgroundType.h"
 #include "game/settings/ConfigurationHandler.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -34,9 +35,10 @@ constexpr double SETTLE_SECONDS = 1;
 constexpr int READY_TIMEOUT_MS = 120000;
 constexpr int EXIT_TIMEOUT_MS = 10000;
 
-enum class Look { DEFAULT_TABLE, DEEP_SPACE_SKY };
+enum class Look { MAIN_SCREEN, DEFAULT_TABLE, DEEP_SPACE_SKY };
 
-// In the child: the app as the executable runs it, left alone once the launch deal is at rest. Writes one
+// In the child: the app as the executable runs it, left alone on the main screen, or once the deal Play
+// makes is at rest. Writes one
 // byte to `ready` ('r', or 'x' when the deal never came to rest) before handing over to the frame loop.
 [[noreturn]] void RunTheAppAlone(int ready, Look look) {
   int status = 0;
@@ -45,8 +47,9 @@ enum class Look { DEFAULT_TABLE, DEEP_SPACE_SKY };
     VelmoraApp app(scenario::WindowOptions(folder.Path() / "preferences.db"));
     if (look == Look::DEEP_SPACE_SKY)
       app.Table().configurationHandler->ApplyBackground(game::BackgroundType::ANIMATED_DEEP_SPACE);
-    scenario::ScenarioMouse mouse(app);
-    const char state = mouse.WaitUntilAtRest() ? 'r' : 'x';
+    const bool settled =
+        look == Look::MAIN_SCREEN ? scenario::WaitForMainScreen(app) : scenario::PlayFromMainScreen(app);
+    const char state = settled ? 'r' : 'x';
     if (write(ready, &state, 1) != 1 || state != 'r') status = 1;
     if (status == 0) app.Run();
   }
@@ -120,6 +123,7 @@ void BM_IdleCpu(benchmark::State& state, Look look) {
   }
 }
 
+BENCHMARK_CAPTURE(BM_IdleCpu, main_screen, Look::MAIN_SCREEN)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_IdleCpu, table, Look::DEFAULT_TABLE)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_IdleCpu, deep_space_sky, Look::DEEP_SPACE_SKY)->Iterations(1)->Unit(benchmark::kSecond);
 

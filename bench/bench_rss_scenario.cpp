@@ -25,6 +25,7 @@
 #include "game/table/GameHandler.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/LineReferee.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/WinningLine.h"
 
@@ -64,7 +65,8 @@ MatchMemory PlayAndCelebrate(int celebration, const std::filesystem::path& store
     app.GetRuntime().Frame(engine::Time::FRAME_SECONDS);
     sample();
   });
-  if (!mouse.WaitUntilAtRest()) {
+  if (!scenario::PlayFromMainScreen(app, scenario::StoredMatchAnswer::RESUME,
+                                    [&mouse] { mouse.StepFrame(); })) {
     memory.failedStage = 1;
     return memory;
   }

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "game/table/GameHandler.h"
 #include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/WinningLine.h"
 
@@ -41,7 +42,7 @@ bool AskForTips(std::vector<double>& frameMicros, double& firstTipMax, std::stri
   VelmoraApp app(scenario::HeadlessOptions());
   const scenario::WinningLineDeal deal(scenario::TheWinningLine());
   scenario::ScenarioMouse mouse(app);
-  if (!mouse.WaitUntilAtRest()) {
+  if (!scenario::PlayFromMainScreen(app)) {
     failure = "the deal did not come to rest";
     return false;
   }

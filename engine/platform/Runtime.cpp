@@ -17,6 +17,7 @@
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/StartupMarks.h"
 #include "engine/platform/UiAnimationBindings.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/HeadlessRenderDevice.h"
@@ -248,6 +249,8 @@ void Runtime::RunUntilQuit() {
 }
 
 void Runtime::WaitForInputOr(FrameDemand demand, double secondsSinceFrameStart) const {
+  // Waiting for events is taking input as much as reading them.
+  StartupMarks::EventsRead();
   while (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
     const double remaining = demand.SecondsFromNow() - secondsSinceFrameStart;
     if (remaining <= 0) return;
@@ -275,12 +278,16 @@ bool Runtime::PollEvents() {
     input_->HandleEvent(event);
     any = true;
   }
+  StartupMarks::EventsRead();
   return any;
 }
 
 void Runtime::Render() {
   renderer_->RenderFrame();
-  if (window_ != nullptr) window_->SwapBuffers();
+  if (window_ != nullptr) {
+    window_->SwapBuffers();
+    StartupMarks::FrameShown();
+  }
 }
 
 }  // namespace engine
