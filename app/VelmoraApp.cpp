@@ -9,9 +9,11 @@
 #include "engine/platform/BuildKind.h"
 #include "game/input/CardInputHandler.h"
 #include "game/localization/GameStringsLoader.h"
+#include "game/screens/endgame/EndGameScreenEvents.h"
 #include "game/screens/popups/PopupHandler.h"
 #include "game/settings/ConfigurationHandler.h"
 #include "game/settings/SharedState.h"
+#include "game/table/GameHandler.h"
 #include "scene/BuildLocalization.h"
 #include "scene/BuildMatch.h"
 #include "scene/BuildTable.h"
@@ -41,7 +43,10 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   game::CardInputHandler& cardInput = *scene.Find("Solutioner")->Get<game::CardInputHandler>();
   gameScreen_ =
       scene::BuildGameScreen(screens_, *popups_.handler, *gameHandler_, cardInput, resources.songRepository);
+  endGameScreen_ = scene::BuildEndGameScreen(screens_, *popups_.handler, *gameScreen_.events, cardInput);
+  gameHandler_->endGameScreenEvents = endGameScreen_.events;
   mainScreen_ = scene::BuildMainScreen(screens_, *popups_.handler, *gameScreen_.events);
+  statsScreen_ = scene::BuildStatsScreen(screens_, *popups_.handler);
   auto& matchKeys = scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>();
   matchKeys.gameHandler = gameHandler_;
   matchKeys.gameScreenEvents = gameScreen_.events;

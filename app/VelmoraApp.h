@@ -3,8 +3,10 @@
 #include "engine/platform/Runtime.h"
 #include "scene/TableHandles.h"
 #include "scene/popups/PopupHandles.h"
+#include "scene/screens/BuildEndGameScreen.h"
 #include "scene/screens/BuildGameScreen.h"
 #include "scene/screens/BuildMainScreen.h"
+#include "scene/screens/BuildStatsScreen.h"
 #include "scene/screens/ScreenNavigationHandles.h"
 
 namespace game {
@@ -25,6 +27,8 @@ class VelmoraApp {
   const scene::ScreenNavigationHandles& Screens() const { return screens_; }
   const scene::MainScreenHandles& MainScreen() const { return mainScreen_; }
   const scene::GameScreenHandles& GameScreen() const { return gameScreen_; }
+  const scene::EndGameScreenHandles& EndGameScreen() const { return endGameScreen_; }
+  const scene::StatsScreenHandles& StatsScreen() const { return statsScreen_; }
   void Run() { runtime_.RunUntilQuit(); }
 
  private:
@@ -35,4 +39,6 @@ class VelmoraApp {
   scene::ScreenNavigationHandles screens_;
   scene::MainScreenHandles mainScreen_;
   scene::GameScreenHandles gameScreen_;
+  scene::EndGameScreenHandles endGameScreen_;
+  scene::StatsScreenHandles statsScreen_;
 };

@@ -121,6 +121,17 @@ void BuildPlay(UiBuilder& column, MainScreenHandles& handles, game::MainScreenEv
   handles.playButton = play.button;
 }
 
+// Along the bottom edge, over the city: the way to the statistics.
+void BuildBottomRow(UiBuilder& screen, MainScreenHandles& handles, game::MainScreenEvents& events) {
+  engine::SceneObject& row = screen.Group(
+      "Bottom Buttons", UiPlace::BottomBand(UiTokens::ICON_BUTTON_SIZE, UiTokens::SPACE_L, 0.0f));
+  handles.view->bottomButtons = &engine::ui::RectTransform::Of(row);
+  const UiBuilder::IconButtonParts stats = screen.Inside(row).IconButton(
+      "Stats Button", UiPlace::Centre(glm::vec2(UiTokens::ICON_BUTTON_SIZE)), UiArt::ICON_STATISTICS);
+  stats.button->AddListener([&events] { events.OnStatsButtonClick(); });
+  handles.statsButton = stats.button;
+}
+
 }  // namespace
 
 MainScreenHandles BuildMainScreen(const ScreenNavigationHandles& navigation, game::PopupHandler& popupHandler,
@@ -151,6 +162,7 @@ MainScreenHandles BuildMainScreen(const ScreenNavigationHandles& navigation, gam
   BuildDrawModes(parts, handles, *handles.events);
   BuildVegasRow(parts, *handles.view);
   BuildPlay(parts, handles, *handles.events);
+  BuildBottomRow(screen, handles, *handles.events);
   return handles;
 }
 

@@ -21,6 +21,7 @@ struct MainScreenHandles {
   engine::ui::Button* playButton = nullptr;
   engine::ui::Button* drawOneButton = nullptr;
   engine::ui::Button* drawThreeButton = nullptr;
+  engine::ui::Button* statsButton = nullptr;
 };
 
 // The main screen on its root object: the sky and city of the hour, the logo in the player's language, the

@@ -14,7 +14,6 @@
 #include "game/rules/PlayerMovement.h"
 #include "game/rules/PlayerMovementHandler.h"
 #include "game/rules/Solutioner.h"
-#include "game/screens/game/GameScreenEvents.h"
 #include "game/settings/PlayerMovementRecord.h"
 #include "game/settings/Preferences.h"
 #include "game/table/Card.h"
@@ -350,8 +349,16 @@ void RandomSession::JournalRest(bool won) {
 bool RandomSession::IdleAndDealAfterWin() {
   Idle(std::uniform_real_distribution<double>(LEAST_SECONDS_AFTER_WIN, MOST_SECONDS_AFTER_WIN)(random_));
   AboutTo(NEW_GAME_AFTER_WIN);
-  // The back key leaves a celebration still playing; then Play on the main screen deals the next match.
-  if (app_.GameScreen().events->IsCelebrating()) mouse_.PressKey(SDLK_ESCAPE);
+  // The player goes on from the end-of-match screen: its New game, or the back key and then Play on the
+  // main screen.
+  if (std::bernoulli_distribution(0.5)(random_)) {
+    if (!mouse_.DealFromEndGameScreen()) {
+      journal_.Write(JournalEntry::Fault("New game on the end-of-match screen did not deal a match"));
+      return false;
+    }
+    return SettleAndJournal();
+  }
+  mouse_.PressKey(SDLK_ESCAPE);
   if (!scenario::EnterFromMainScreen(app_, scenario::StoredMatchAnswer::NEW_MATCH,
                                      [this] { frames_.Step(); })) {
     journal_.Write(JournalEntry::Fault("the main screen did not open a match after the win"));

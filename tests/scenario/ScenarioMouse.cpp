@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/input/CardInputHandler.h"
+#include "game/input/InputChecker.h"
 #include "game/screens/game/GameScreenViewHandler.h"
 #include "game/screens/popups/PopupHandler.h"
 #include "game/table/Card.h"
@@ -28,6 +29,7 @@
 #include "game/table/TableSpot.h"
 #include "game/table/TableSpots.h"
 #include "scene/TableLayout.h"
+#include "scene/screens/ScreenLayout.h"
 #include "tests/scenario/TableRest.h"
 
 namespace scenario {
@@ -151,8 +153,13 @@ bool ScenarioMouse::AcceptAutoComplete() {
     return true;
   }
   game::GameScreenViewHandler& hud = *app_.GameScreen().view;
-  if (!hud.autoCompleteContainer->ActiveInHierarchy()) return false;
-  Click(*app_.GetRuntime().GetScene().Find("Auto Complete Button", true));
+  if (hud.autoCompleteContainer->ActiveInHierarchy()) {
+    Click(*app_.GetRuntime().GetScene().Find("Auto Complete Button", true));
+    return true;
+  }
+  // A match whose screen events a test has replaced shows neither: the button's key still plays it.
+  if (!app_.Match().IsAutoCompleteAvailable()) return false;
+  PressKey(SDLK_a);
   return true;
 }
 
@@ -169,6 +176,26 @@ bool ScenarioMouse::WaitUntilMatchClosed() {
          game::GameHandler::MATCH_END_DELAY_SECONDS + MATCH_CLOSE_MARGIN_SECONDS)
     StepFrame();
   return true;
+}
+
+bool ScenarioMouse::WaitForEndGameScreen() {
+  const engine::SceneObject& screen = app_.Screens().Screen(game::ScreenID::END_GAME);
+  for (int frame = 0; frame < MOST_FRAMES_TO_CLOSE && !screen.ActiveSelf(); ++frame) StepFrame();
+  if (!screen.ActiveSelf()) return false;
+  // Past its slide in and the interface's least interval between two presses, so that a press counts.
+  const double shownAt = engine::Time::SinceStart();
+  while (engine::Time::SinceStart() - shownAt <
+         scene::ScreenLayout::SLIDE_UP_SECONDS + game::InputChecker::MINIMUM_UI_INPUT_INTERVAL + 0.05)
+    StepFrame();
+  return true;
+}
+
+bool ScenarioMouse::DealFromEndGameScreen() {
+  if (!WaitForEndGameScreen()) return false;
+  const engine::SceneObject& screen = app_.Screens().Screen(game::ScreenID::END_GAME);
+  Click(app_.EndGameScreen().newGameButton->Object());
+  for (int frame = 0; frame < MOST_FRAMES_TO_CLOSE && screen.ActiveSelf(); ++frame) StepFrame();
+  return !screen.ActiveSelf() && WaitUntilAtRest();
 }
 
 void ScenarioMouse::PushMouse(Uint32 type, glm::ivec2 at) {

@@ -62,9 +62,15 @@ class ScenarioMouse {
   [[nodiscard]] bool WaitUntilAtRest();
   // Until every card lies on a foundation, nothing moves, and the won match has had its time to close.
   [[nodiscard]] bool WaitUntilMatchClosed();
+  // Until the end-of-match screen has come in over a won match and takes presses.
+  [[nodiscard]] bool WaitForEndGameScreen();
+  // Once the end-of-match screen has come in, New game on it, as a player presses it; then until the
+  // screen is gone and the new deal lies at rest.
+  [[nodiscard]] bool DealFromEndGameScreen();
 
  private:
-  // Yes to the auto-complete offer, or, once declined, its button; false when neither shows.
+  // Yes to the auto-complete offer, or, once declined, its button, or, when neither shows, the button's
+  // key; false when the match offers no auto-complete.
   bool AcceptAutoComplete();
   void PushKey(Uint32 type, SDL_Keycode key, Uint16 modifiers);
   Uint32 WindowId();

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/VelmoraApp.h"
-#include "game/screens/game/GameScreenEvents.h"
 #include "game/table/Deck.h"
 #include "game/table/Foundation.h"
 #include "game/table/GameHandler.h"
@@ -18,6 +17,7 @@
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/ChosenGameSeed.h"
 #include "tests/scenario/MainScreenEntry.h"
+#include "tests/scenario/ScenarioMouse.h"
 #include "tests/scenario/TableInvariants.h"
 #include "tests/scenario/TableRest.h"
 #include "tests/soak/MonkeyMouse.h"
@@ -73,12 +73,13 @@ class MonkeyTest : public ::testing::Test {
     ++matches_;
     bestProgress_ = 0;
     burstsWithoutProgress_ = 0;
-    game::GameScreenEvents& gameScreen = *app_.GameScreen().events;
-    if (gameScreen.IsCelebrating()) {
-      // After a win the player leaves the celebration with the back key and plays on from the main screen.
-      gameScreen.OnInputBack();
-      ASSERT_TRUE(scenario::PlayFromMainScreen(app_, scenario::StoredMatchAnswer::NEW_MATCH))
-          << "the next match from the main screen did not come to rest; " << Context(burst);
+    if (MatchWon(*Table().tableSpots)) {
+      // After a win the player waits for the end-of-match screen and presses its New game.
+      scenario::ScenarioMouse player(app_);
+      ASSERT_TRUE(player.WaitUntilMatchClosed())
+          << "the end-of-match screen did not come in; " << Context(burst);
+      ASSERT_TRUE(player.DealFromEndGameScreen())
+          << "New game on the end-of-match screen did not deal a match at rest; " << Context(burst);
     } else {
       app_.Match().NewGame();
       ASSERT_TRUE(scenario::WaitUntilAtRest(app_)) << "the new deal did not come to rest; " << Context(burst);

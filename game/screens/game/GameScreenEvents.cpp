@@ -136,28 +136,11 @@ void GameScreenEvents::OnNewGame() { gameHandler->NewGame(); }
 
 void GameScreenEvents::OnEndGame(std::function<void()> animationStartAction,
                                  std::function<void()> animationEndAction) {
+  screenNavigator->SetAnimationStartListener(std::move(animationStartAction));
+  screenNavigator->SetAnimationEndListener(std::move(animationEndAction));
+  screenNavigator->StartLayeredScreenTransition(ScreenID::NONE, ScreenID::END_GAME);
+  // Until the end-of-match screen starts to close again.
   if (cardInputHandler != nullptr) cardInputHandler->DisableCardInput();
-  // Until the results screen comes over the celebration, the results are loaded and the celebration
-  // plays on the table at once; the player goes back to the main screen with the back key, or after a
-  // while by itself.
-  celebrating = true;
-  if (animationStartAction) animationStartAction();
-  if (animationEndAction) animationEndAction();
-  StartRoutine(CelebrateThenLeave());
-}
-
-engine::Routine GameScreenEvents::CelebrateThenLeave() {
-  co_await engine::WaitSeconds(CELEBRATION_SECONDS);
-  LeaveCelebration();
-}
-
-void GameScreenEvents::LeaveCelebration() {
-  if (!celebrating) return;
-  celebrating = false;
-  StopAllRoutines();
-  OnEndGameExit();
-  if (cardInputHandler != nullptr) cardInputHandler->EnableCardInput();
-  screenNavigator->StartScreenTransition(ScreenID::GAME, ScreenID::MAIN);
 }
 
 void GameScreenEvents::ShowAutoCompletePopup() {
@@ -186,10 +169,6 @@ void GameScreenEvents::ShowStartNewGamePopup(std::function<void()> onPopupConfir
 }
 
 void GameScreenEvents::OnInputBack() {
-  if (celebrating) {
-    LeaveCelebration();
-    return;
-  }
   if (popupHandler->IsPopupVisible()) {
     if (BasePopup* popup = popupHandler->GetCurrentPopup()) popup->OnClosePopup();
     return;

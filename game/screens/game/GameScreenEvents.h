@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/Routine.h"
 #include "game/screens/IGameScreenEvents.h"
 #include "game/screens/ScreenEvents.h"
 #include "game/screens/ScreenID.h"
@@ -25,10 +24,6 @@ class SongRepository;
 // opens and leaves matches for the main screen and the end of a match.
 class GameScreenEvents : public ScreenEvents, public IGameScreenEvents {
  public:
-  // How long a won match celebrates before the main screen comes back, until the results screen takes
-  // over that hand-over.
-  static constexpr float CELEBRATION_SECONDS = 8.0f;
-
   // Set in the scene; the songs and the settings screen may be left null.
   GameHandler* gameHandler = nullptr;
   SongRepository* songRepository = nullptr;
@@ -64,9 +59,6 @@ class GameScreenEvents : public ScreenEvents, public IGameScreenEvents {
   void OnInputBack() override;
   void OnGameAbandon();
 
-  // Between a won match's hand-over and the return to the main screen.
-  bool IsCelebrating() const { return celebrating; }
-
  private:
   // Shut to the tools while the gates are closed or a card still flies.
   bool ToolInputAvailable();
@@ -75,10 +67,6 @@ class GameScreenEvents : public ScreenEvents, public IGameScreenEvents {
   void ExitGame();
   void ConfirmAbandon();
   void HideConfigurationLayer();
-  engine::Routine CelebrateThenLeave();
-  void LeaveCelebration();
-
-  bool celebrating = false;
 };
 
 }  // namespace game

@@ -1,0 +1,66 @@
+#include "game/screens/endgame/EndGameScreenEvents.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "game/animation/EndGameScreenAnimations.h"
+#include "game/input/CardInputHandler.h"
+#include "game/input/InputChecker.h"
+#include "game/screens/ScreenNavigator.h"
+#include "game/screens/endgame/EndGameScreenViewHandler.h"
+#include "game/screens/game/GameScreenEvents.h"
+
+namespace game {
+
+void EndGameScreenEvents::OnCreated() {
+  endGameScreenViewHandler = Object().Get<EndGameScreenViewHandler>();
+  endGameScreenAnimations = Object().Get<EndGameScreenAnimations>();
+  if (endGameScreenViewHandler == nullptr || endGameScreenAnimations == nullptr)
+    throw std::logic_error("The end-of-match screen needs its view and its record mark on the same object");
+}
+
+void EndGameScreenEvents::LoadResults(const MatchResults& results) {
+  endGameScreenViewHandler->LoadResults(results);
+}
+
+void EndGameScreenEvents::ShowNewRecordMark() { endGameScreenAnimations->ShowNewRecord(); }
+
+void EndGameScreenEvents::OnUpdateCurrentScore(int score) {
+  endGameScreenViewHandler->UpdateCurrentScoreText(score);
+}
+
+void EndGameScreenEvents::Close(std::function<void()> animationEndAction) {
+  screenNavigator->SetAnimationEndListener(std::move(animationEndAction));
+  screenNavigator->StartLayeredScreenTransition(ScreenID::END_GAME, ScreenID::NONE);
+  if (cardInputHandler != nullptr) cardInputHandler->EnableCardInput();
+}
+
+void EndGameScreenEvents::Exit() {
+  endGameScreenAnimations->HideNewRecord();
+  Close([this] {
+    gameScreenEvents->OnEndGameExit();
+    screenNavigator->StartScreenTransition(ScreenID::GAME, ScreenID::MAIN);
+  });
+}
+
+void EndGameScreenEvents::OnExitGameButtonClick() {
+  if (!InputChecker::Shared().IsUIInputAvailable()) return;
+  Exit();
+}
+
+void EndGameScreenEvents::OnRestartGameButtonClick() {
+  if (!InputChecker::Shared().IsUIInputAvailable()) return;
+  endGameScreenAnimations->HideNewRecord();
+  Close([this] { gameScreenEvents->OnRestartGame(); });
+}
+
+void EndGameScreenEvents::OnNewGameButtonClick() {
+  if (!InputChecker::Shared().IsUIInputAvailable()) return;
+  endGameScreenAnimations->HideNewRecord();
+  Close([this] { gameScreenEvents->OnNewGame(); });
+}
+
+void EndGameScreenEvents::OnInputBack() { Exit(); }
+
+}  // namespace game

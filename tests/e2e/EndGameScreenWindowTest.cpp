@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/VelmoraApp.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/SystemLocale.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/scoring/StatsHandler.h"
+#include "game/screens/endgame/EndGameScreenEvents.h"
+#include "game/screens/game/GameScreenEvents.h"
+#include "game/screens/stats/StatsScreenViewHandler.h"
+#include "game/table/EndOfMatchPresenter.h"
+#include "game/table/GameHandler.h"
+#include "tests/e2e/WindowMatch.h"
+#include "tests/scenario/AppOptions.h"
+#include "tests/scenario/MainScreenEntry.h"
+#include "tests/scenario/ScenarioMouse.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+struct Shape {
+  const char* name;
+  glm::ivec2 size;
+};
+
+constexpr Shape SHAPES[] = {{"phone", {1080, 2220}}, {"tablet", {1536, 2048}}, {"desktop", {1920, 1080}}};
+
+struct Language {
+  const char* code;
+  engine::SystemLanguage language;
+};
+
+void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
+
+// The end-of-match screen in a real window, in a language, at a phone's, a tablet's and a desktop's size,
+// with the new-record stamp and without it, over one deal dealt again after each. The panel must stay on
+// the screen and leave the table showing round it.
+class EndGameScreenWindowTest : public ::testing::TestWithParam<Language> {
+ protected:
+  EndGameScreenWindowTest() {
+    engine::SystemLocale::OverrideForTest(GetParam().language);
+    app_ = std::make_unique<VelmoraApp>(scenario::WindowOptions(folder_.Path() / "preferences.db"));
+    mouse_ = std::make_unique<scenario::ScenarioMouse>(*app_);
+  }
+  ~EndGameScreenWindowTest() override {
+    mouse_.reset();
+    app_.reset();
+    engine::SystemLocale::OverrideForTest(std::nullopt);
+  }
+
+  void Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) mouse_->StepFrame();
+  }
+  void Resize(glm::ivec2 size) {
+    SDL_SetWindowSize(app_->GetRuntime().GetWindow()->Handle(), size.x, size.y);
+    for (int frame = 0; frame < 600 && app_->GetRuntime().Device().DrawableSize() != size; ++frame) Frames(1);
+    ASSERT_EQ(app_->GetRuntime().Device().DrawableSize(), size) << "the window did not take its size";
+    Frames(3);
+  }
+  // Inside the screen, and small enough that a good part of the table shows round it.
+  void ExpectCompactPanel() {
+    const engine::ui::Rect panel =
+        engine::ui::RectTransform::Of(*app_->GetRuntime().GetScene().Find("Panel", true)).ScreenRect();
+    const glm::vec2 screen(app_->GetRuntime().Device().DrawableSize());
+    EXPECT_GE(panel.min.x, 0.0f);
+    EXPECT_GE(panel.min.y, 0.0f);
+    EXPECT_LE(panel.Max().x, screen.x);
+    EXPECT_LE(panel.Max().y, screen.y);
+    EXPECT_LE(panel.size.x * panel.size.y, 0.7f * screen.x * screen.y) << "the panel hides the celebration";
+  }
+  void Save(const std::string& what, const Shape& shape) {
+    e2e::SaveScreenshot(*app_, "endgame-screen-" + what + "-" + GetParam().code + "-" + shape.name + ".png");
+  }
+
+  engine::TemporaryFolder folder_;
+  std::unique_ptr<VelmoraApp> app_;
+  std::unique_ptr<scenario::ScenarioMouse> mouse_;
+};
+
+TEST_P(EndGameScreenWindowTest, WithAndWithoutARecordAtThreeSizes) {
+  VelmoraApp& app = *app_;
+  ASSERT_TRUE(scenario::PlayFromMainScreen(app));
+  game::MatchResults results;
+  results.BestGameMovements = 96;
+  results.CurrentMovements = 131;
+  results.BestGameTime = "02:41";
+  results.CurrentTime = "04:07";
+  results.BestGameScore = 2400;
+  results.CurrentScore = 1800;
+  results.TimeBasedBonus = 350;
+  for (const Shape& shape : SHAPES) {
+    SCOPED_TRACE(shape.name);
+    ASSERT_NO_FATAL_FAILURE(Resize(shape.size));
+    for (const bool record : {true, false}) {
+      results.BestGameScore = record ? 2100 : 2400;
+      game::EndOfMatchPresenter::Show({app.GameScreen().events, app.EndGameScreen().events, nullptr}, results,
+                                      *app.Table().deck, *app.Table().tableSpots, this);
+      ASSERT_TRUE(mouse_->WaitForEndGameScreen());
+      Frames(30);  // past the score's count and the stamp
+      Save(record ? "record" : "no-record", shape);
+      ExpectCompactPanel();
+      EXPECT_EQ(app.GetRuntime().GetScene().Find("New Record", true)->ActiveInHierarchy(), record);
+      mouse_->Click(app.EndGameScreen().restartButton->Object());
+      ASSERT_TRUE(mouse_->WaitUntilAtRest());
+    }
+  }
+}
+
+// The statistics screen over the main screen, with two victories stored and after the reset.
+TEST_P(EndGameScreenWindowTest, TheStatisticsBeforeAndAfterAResetAtThreeSizes) {
+  VelmoraApp& app = *app_;
+  game::MatchResults won;
+  won.CurrentMovements = 118;
+  won.CurrentTime = "03:12";
+  won.CurrentScore = 1650;
+  won.TimeBasedBonus = 240;
+  game::StatsHandler::SaveVictory(won);
+  game::StatsHandler::SaveVictory(won);
+  ASSERT_TRUE(scenario::WaitForMainScreen(app));
+  mouse_->Click(app.MainScreen().statsButton->Object());
+  Frames(40);
+  engine::SceneObject& panel = *app.GetRuntime().GetScene().Find("Stats Panel", true);
+  for (const Shape& shape : SHAPES) {
+    SCOPED_TRACE(shape.name);
+    ASSERT_NO_FATAL_FAILURE(Resize(shape.size));
+    e2e::SaveScreenshot(app, std::string("stats-screen-") + GetParam().code + "-" + shape.name + ".png");
+    const engine::ui::Rect rect = engine::ui::RectTransform::Of(panel).ScreenRect();
+    const glm::vec2 screen(app.GetRuntime().Device().DrawableSize());
+    EXPECT_GE(rect.min.y, 0.0f);
+    EXPECT_LE(rect.Max().y, screen.y);
+  }
+  Frames(30);
+  mouse_->Click(app.StatsScreen().resetButton->Object());
+  Frames(40);
+  mouse_->Click(*app.GetRuntime().GetScene().Find("YesNo Popup Positive"));
+  Frames(40);
+  e2e::SaveScreenshot(app, std::string("stats-screen-reset-") + GetParam().code + ".png");
+  EXPECT_EQ(app.StatsScreen().view->victories->GetText(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndGameScreenWindowTest,
+                         ::testing::Values(Language{"en", engine::SystemLanguage::ENGLISH},
+                                           Language{"de", engine::SystemLanguage::GERMAN}),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+}  // namespace
