@@ -13,8 +13,10 @@ namespace engine {
 // the frame is drawn straight into the plain one.
 class GlFramebuffer {
  public:
-  // Samples per pixel asked for; fewer where the driver offers fewer.
-  static constexpr GLint REQUESTED_SAMPLES = 4;
+  // Samples per pixel asked for; fewer where the driver offers fewer. Two already smooth a card's slanted
+  // edge; four would double the frame's memory again (some 60 MB at 1080 x 2220) and, on a software driver,
+  // the time of every frame.
+  static constexpr GLint REQUESTED_SAMPLES = 2;
 
   GlFramebuffer() = default;
   GlFramebuffer(const GlFramebuffer&) = delete;
