@@ -86,6 +86,8 @@ void BuildDrawModes(UiBuilder& column, MainScreenHandles& handles, game::MainScr
   handles.view->drawModeSelector = &selector;
   handles.view->drawOneModeText = row.labels[0];
   handles.view->drawThreeModeText = row.labels[1];
+  handles.view->chosenModeTextColor = UiTokens::INK;
+  handles.view->otherModeTextColor = UiTokens::CREAM;
   handles.drawOneButton = row.buttons[0];
   handles.drawThreeButton = row.buttons[1];
   row.buttons[0]->AddListener([&events] { events.OnDrawOneModeSelected(1); });

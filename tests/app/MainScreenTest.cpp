@@ -11,6 +11,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/screens/ScreenNavigator.h"
 #include "game/screens/controls/CustomToggle.h"
 #include "game/screens/controls/UIDrawModeSelector.h"
@@ -98,6 +99,8 @@ TEST_F(MainScreenTest, ASecondDrawModePressWithinHalfASecondIsIgnored) {
   mouse_->Click(app.MainScreen().drawOneButton->Object());
   EXPECT_EQ(game::Preferences::GetSavedDrawMode(), game::DrawMode::THREE);
   EXPECT_TRUE(View().drawModeSelector->drawThreeSelector->Enabled());
+  EXPECT_EQ(View().drawThreeModeText->GetColor().r, View().chosenModeTextColor.r) << "ink on the highlight";
+  EXPECT_EQ(View().drawOneModeText->GetColor().r, View().otherModeTextColor.r);
   Frames(30);
   mouse_->Click(app.MainScreen().drawOneButton->Object());
   EXPECT_EQ(game::Preferences::GetSavedDrawMode(), game::DrawMode::ONE);

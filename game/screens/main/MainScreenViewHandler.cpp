@@ -51,6 +51,10 @@ void MainScreenViewHandler::ApplyTheme(bool night) {
 
 void MainScreenViewHandler::SelectDrawMode(DrawMode drawMode) {
   if (drawModeSelector != nullptr) drawModeSelector->SelectDrawMode(drawMode);
+  const bool one = drawMode == DrawMode::ONE;
+  if (drawOneModeText != nullptr) drawOneModeText->SetColor(one ? chosenModeTextColor : otherModeTextColor);
+  if (drawThreeModeText != nullptr)
+    drawThreeModeText->SetColor(one ? otherModeTextColor : chosenModeTextColor);
 }
 
 void MainScreenViewHandler::SetDrawModeSelectorListener(std::function<void(DrawMode)> action) {

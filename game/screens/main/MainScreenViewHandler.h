@@ -28,6 +28,9 @@ class MainScreenViewHandler : public ViewHandler {
   UIDrawModeSelector* drawModeSelector = nullptr;
   engine::ui::Text* drawOneModeText = nullptr;
   engine::ui::Text* drawThreeModeText = nullptr;
+  // The chosen mode's label reads on its highlight, the other's on the bare rail.
+  engine::Color chosenModeTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color otherModeTextColor{1.0f, 1.0f, 1.0f, 1.0f};
   engine::ui::Text* vegasModeText = nullptr;
   CustomToggle* vegasToggle = nullptr;
   engine::ui::Text* singleplayerButtonText = nullptr;
