@@ -13,22 +13,32 @@
 
 namespace game {
 
-void EndGameScreenEvents::OnCreated() {
+void EndGameScreenEvents::OnCreated() { FindParts(); }
+
+void EndGameScreenEvents::FindParts() {
+  if (endGameScreenViewHandler != nullptr && endGameScreenAnimations != nullptr) return;
   endGameScreenViewHandler = Object().Get<EndGameScreenViewHandler>();
   endGameScreenAnimations = Object().Get<EndGameScreenAnimations>();
   if (endGameScreenViewHandler == nullptr || endGameScreenAnimations == nullptr)
     throw std::logic_error("The end-of-match screen needs its view and its record mark on the same object");
 }
 
-void EndGameScreenEvents::LoadResults(const MatchResults& results) {
-  endGameScreenViewHandler->LoadResults(results);
+EndGameScreenViewHandler& EndGameScreenEvents::View() {
+  // The match may fill the screen before its first showing has made it, as a stand-in game screen does.
+  FindParts();
+  return *endGameScreenViewHandler;
 }
 
-void EndGameScreenEvents::ShowNewRecordMark() { endGameScreenAnimations->ShowNewRecord(); }
-
-void EndGameScreenEvents::OnUpdateCurrentScore(int score) {
-  endGameScreenViewHandler->UpdateCurrentScoreText(score);
+EndGameScreenAnimations& EndGameScreenEvents::Animations() {
+  FindParts();
+  return *endGameScreenAnimations;
 }
+
+void EndGameScreenEvents::LoadResults(const MatchResults& results) { View().LoadResults(results); }
+
+void EndGameScreenEvents::ShowNewRecordMark() { Animations().ShowNewRecord(); }
+
+void EndGameScreenEvents::OnUpdateCurrentScore(int score) { View().UpdateCurrentScoreText(score); }
 
 void EndGameScreenEvents::Close(std::function<void()> animationEndAction) {
   screenNavigator->SetAnimationEndListener(std::move(animationEndAction));
@@ -37,7 +47,7 @@ void EndGameScreenEvents::Close(std::function<void()> animationEndAction) {
 }
 
 void EndGameScreenEvents::Exit() {
-  endGameScreenAnimations->HideNewRecord();
+  Animations().HideNewRecord();
   Close([this] {
     gameScreenEvents->OnEndGameExit();
     screenNavigator->StartScreenTransition(ScreenID::GAME, ScreenID::MAIN);
@@ -51,13 +61,13 @@ void EndGameScreenEvents::OnExitGameButtonClick() {
 
 void EndGameScreenEvents::OnRestartGameButtonClick() {
   if (!InputChecker::Shared().IsUIInputAvailable()) return;
-  endGameScreenAnimations->HideNewRecord();
+  Animations().HideNewRecord();
   Close([this] { gameScreenEvents->OnRestartGame(); });
 }
 
 void EndGameScreenEvents::OnNewGameButtonClick() {
   if (!InputChecker::Shared().IsUIInputAvailable()) return;
-  endGameScreenAnimations->HideNewRecord();
+  Animations().HideNewRecord();
   Close([this] { gameScreenEvents->OnNewGame(); });
 }
 

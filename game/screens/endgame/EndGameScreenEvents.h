@@ -35,6 +35,9 @@ class EndGameScreenEvents : public ScreenEvents, public IEndGameScreenEvents {
   void OnCreated() override;
 
  private:
+  void FindParts();
+  EndGameScreenViewHandler& View();
+  EndGameScreenAnimations& Animations();
   void Exit();
   void Close(std::function<void()> animationEndAction);
 
