@@ -105,6 +105,8 @@ class EndGameCelebrationsTest : public ::testing::Test {
         referee_(app_),
         mouse_(app_) {
     app_.Match().gameScreenEvents = &endOfMatch_;
+    // With the stand-in there is no results screen to fill: the win only celebrates.
+    app_.Match().endGameScreenEvents = nullptr;
   }
 
   EndGameAnimation& EndGame() { return *dynamic_cast<EndGameAnimation*>(app_.Match().endGameAnimation); }

@@ -36,12 +36,7 @@ EndGameScreenAnimations& EndGameScreenEvents::Animations() {
 
 void EndGameScreenEvents::LoadResults(const MatchResults& results) { View().LoadResults(results); }
 
-void EndGameScreenEvents::ShowNewRecordMark() {
-  // The mark stamps itself in on the shown screen; a screen not shown (a stand-in game screen handed over
-  // without showing it) has nothing to stamp.
-  if (!Object().ActiveInHierarchy()) return;
-  Animations().ShowNewRecord();
-}
+void EndGameScreenEvents::ShowNewRecordMark() { Animations().ShowNewRecord(); }
 
 void EndGameScreenEvents::OnUpdateCurrentScore(int score) { View().UpdateCurrentScoreText(score); }
 
