@@ -111,8 +111,7 @@ TEST_P(EndGameScreenWindowTest, WithAndWithoutARecordAtThreeSizes) {
       Save(record ? "record" : "no-record", shape);
       ExpectCompactPanel();
       EXPECT_EQ(app.GetRuntime().GetScene().Find("New Record", true)->ActiveInHierarchy(), record);
-      mouse_->Click(app.EndGameScreen().restartButton->Object());
-      ASSERT_TRUE(mouse_->WaitUntilAtRest());
+      ASSERT_TRUE(mouse_->LeaveEndGameScreenBy(app.EndGameScreen().restartButton->Object()));
     }
   }
 }

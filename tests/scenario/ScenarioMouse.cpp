@@ -191,9 +191,13 @@ bool ScenarioMouse::WaitForEndGameScreen() {
 }
 
 bool ScenarioMouse::DealFromEndGameScreen() {
+  return LeaveEndGameScreenBy(app_.EndGameScreen().newGameButton->Object());
+}
+
+bool ScenarioMouse::LeaveEndGameScreenBy(engine::SceneObject& button) {
   if (!WaitForEndGameScreen()) return false;
   const engine::SceneObject& screen = app_.Screens().Screen(game::ScreenID::END_GAME);
-  Click(app_.EndGameScreen().newGameButton->Object());
+  Click(button);
   for (int frame = 0; frame < MOST_FRAMES_TO_CLOSE && screen.ActiveSelf(); ++frame) StepFrame();
   return !screen.ActiveSelf() && WaitUntilAtRest();
 }

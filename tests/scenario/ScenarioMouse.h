@@ -64,8 +64,11 @@ class ScenarioMouse {
   [[nodiscard]] bool WaitUntilMatchClosed();
   // Until the end-of-match screen has come in over a won match and takes presses.
   [[nodiscard]] bool WaitForEndGameScreen();
-  // Once the end-of-match screen has come in, New game on it, as a player presses it; then until the
-  // screen is gone and the new deal lies at rest.
+  // Once the end-of-match screen has come in, one of its buttons pressed as a player presses it; then
+  // until the screen is gone and the table lies at rest (a restart or a new deal is only dealt once the
+  // screen has slid away, so the table may look at rest while it still closes).
+  [[nodiscard]] bool LeaveEndGameScreenBy(engine::SceneObject& button);
+  // The same with New game.
   [[nodiscard]] bool DealFromEndGameScreen();
 
  private:
