@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "game/solver/BuriedCards.h"
 #include "game/solver/PositionKey.h"
 #include "game/solver/SolverRules.h"
 
@@ -156,6 +157,15 @@ struct KlondikeSolver::Frame {
   Demand demand = Demand::NONE;
   SolverCard demandCard = NO_CARD;
   std::uint8_t demandPile = 0;
+  PositionKey key;
+  // Whether every move of the position was tried, each to a position proved lost or still being decided,
+  // so far.
+  bool exhaustive = true;
+  // When the search came to the position, and the earliest position still being decided that it leads to.
+  std::uint32_t order = 0;
+  std::uint32_t low = 0;
+  // How many positions waited to be decided when the search came to this one.
+  std::size_t undecidedMark = 0;
 };
 
 KlondikeSolver::KlondikeSolver(DrawMode drawMode, std::uint64_t nodeBudget)
@@ -389,53 +399,103 @@ void KlondikeSolver::Generate(Frame& frame) const {
     std::erase_if(moves, [&frame](const Move& move) { return !Meets(frame, move); });
   std::stable_sort(moves.begin(), moves.end(),
                    [](const Move& a, const Move& b) { return a.priority > b.priority; });
-  if (width_ > 0 && moves.size() > static_cast<std::size_t>(width_))
+  if (width_ > 0 && moves.size() > static_cast<std::size_t>(width_)) {
     moves.resize(static_cast<std::size_t>(width_));
+    frame.exhaustive = false;
+  }
 }
 
 SolverResult KlondikeSolver::Solve(const SolverState& position) {
   SolverResult result;
   if (!position.IsWellFormed()) return result;
+  if (BuriedCards::SomeCardStaysBuried(position)) {
+    result.verdict = SolverVerdict::LOST;
+    return result;
+  }
+  cache_.Clear();
+  search_ = 0;
   // A wrong move near the start hides a win behind every position after it. Narrow searches, trying only
-  // the few best moves of each position, find most wins early; only the full search can prove a loss.
+  // the few best moves of each position, find most wins early. What they prove lost on the way (a position
+  // all of whose moves they tried, each to a position proved lost) the later searches skip.
   for (const int width : NARROW_WIDTHS) {
     const std::uint64_t share = std::min(nodeBudget_ - result.nodes, nodeBudget_ / NARROW_SHARE);
-    if (Search(position, width, share, result) == SolverVerdict::WINNABLE) return result;
+    const SolverVerdict verdict = Search(position, width, share, result);
+    if (verdict != SolverVerdict::UNKNOWN) {
+      result.verdict = verdict;
+      return result;
+    }
   }
   result.verdict = Search(position, 0, nodeBudget_ - result.nodes, result);
   return result;
 }
 
+void KlondikeSolver::Enter(Frame& frame, PositionCache::Entry& entry) {
+  entry.search = search_;
+  entry.order = order_++;
+  entry.open = true;
+  frame.order = frame.low = entry.order;
+  frame.undecidedMark = undecided_.size();
+  frame.exhaustive = true;
+  undecided_.push_back(frame.key);
+}
+
+void KlondikeSolver::Leave(Frame& frame, Frame* parent) {
+  // The first position of a group that lead to one another: the group is decided as a whole.
+  if (frame.low == frame.order) {
+    for (std::size_t k = frame.undecidedMark; k < undecided_.size(); ++k) {
+      PositionCache::Entry* entry = cache_.Find(undecided_[k]);
+      entry->open = false;
+      entry->lost = frame.exhaustive;
+    }
+    undecided_.resize(frame.undecidedMark);
+  }
+  if (parent == nullptr) return;
+  parent->low = std::min(parent->low, frame.low);
+  parent->exhaustive = parent->exhaustive && frame.exhaustive;
+}
+
+// Depth first. A position met again in the same search is skipped: whatever it leads to was or is being
+// searched from where it was first met. Positions that lead to one another are decided together, once the
+// first of them the search came to is left: they are proved lost when every one of their moves was tried and
+// led to a position proved lost or to one of them. Those whose moves were cut short, or that lead to a
+// position left open, stay open and are searched again by a later search.
 SolverVerdict KlondikeSolver::Search(const SolverState& position, int width, std::uint64_t budget,
                                      SolverResult& result) {
   width_ = width;
-  cache_.Clear();
+  ++search_;
+  order_ = 0;
+  undecided_.clear();
   Frame& root = frames_[0];
   root.state = position;
   root.forced.clear();
   root.demand = Demand::NONE;
   SendHomeWhatIsSafe(root);
   if (FinishIfOpen(root)) {
-    result.verdict = SolverVerdict::WINNABLE;
     result.line = LineTo(position, 0);
-    return result.verdict;
+    return SolverVerdict::WINNABLE;
   }
   if (budget == 0) return SolverVerdict::UNKNOWN;
-  cache_.Insert(PositionKey::Of(root.state, drawCount_, 0));
+  root.key = PositionKey::Of(root.state, drawCount_);
+  bool isNew = false;
+  PositionCache::Entry& rootEntry = cache_.Visit(root.key, search_, isNew);
+  if (rootEntry.lost) return SolverVerdict::LOST;
+  Enter(root, rootEntry);
   std::uint64_t nodes = 1;
   Generate(root);
   int depth = 1;
-  SolverVerdict verdict = SolverVerdict::LOST;
+  SolverVerdict verdict = SolverVerdict::UNKNOWN;
   while (depth > 0) {
     Frame& parent = frames_[At(depth - 1)];
     if (parent.next == parent.moves.size()) {
+      Leave(parent, depth >= 2 ? &frames_[At(depth - 2)] : nullptr);
       --depth;
       continue;
     }
     const Move move = parent.moves[parent.next++];
     if (At(depth) == frames_.size()) frames_.resize(frames_.size() * 2);
     Frame& child = frames_[At(depth)];
-    child.state = frames_[At(depth - 1)].state;
+    Frame& from = frames_[At(depth - 1)];
+    child.state = from.state;
     Apply(child.state, move);
     child.forced.clear();
     child.demand = move.demand;
@@ -448,20 +508,34 @@ SolverVerdict KlondikeSolver::Search(const SolverState& position, int width, std
       verdict = SolverVerdict::WINNABLE;
       break;
     }
-    if (!cache_.Insert(PositionKey::Of(child.state, drawCount_,
-                                       (static_cast<std::uint32_t>(child.demand) << 8) | child.demandCard)))
-      continue;
-    if (nodes == budget) {
-      verdict = SolverVerdict::UNKNOWN;
-      break;
+    const PositionKey table = PositionKey::Of(child.state, drawCount_);
+    const std::uint32_t context =
+        child.demand == Demand::NONE ? 0 : (static_cast<std::uint32_t>(child.demand) << 8) | child.demandCard;
+    // A table lost with every move open to it is lost whatever few moves are still worth trying on it.
+    if (context != 0) {
+      const PositionCache::Entry* whole = cache_.Find(table);
+      if (whole != nullptr && whole->lost) continue;
     }
+    child.key = table.WithContext(context);
+    PositionCache::Entry& entry = cache_.Visit(child.key, search_, isNew);
+    if (!isNew) {
+      if (entry.lost) continue;
+      if (entry.open) {
+        from.low = std::min(from.low, entry.order);
+      } else {
+        from.exhaustive = false;
+      }
+      continue;
+    }
+    if (nodes == budget) break;
     ++nodes;
+    Enter(child, entry);
     Generate(child);
     ++depth;
   }
+  if (depth == 0) verdict = width == 0 || root.exhaustive ? SolverVerdict::LOST : SolverVerdict::UNKNOWN;
   result.nodes += nodes;
   peakCacheBytes_ = std::max(peakCacheBytes_, cache_.MemoryBytes());
-  if (verdict == SolverVerdict::WINNABLE) result.verdict = verdict;
   return verdict;
 }
 

@@ -35,7 +35,10 @@ struct SolverResult {
 // piles in any order) are skipped, and a move that gains nothing by itself (a stock card put down with one
 // card a draw, a card back from its foundation, a run split off another, a column emptied) is followed only
 // by the moves it makes possible, since any other move could as well have come before it.
-// Narrow searches of the few best moves of each position go first, since they find most wins soonest.
+// Narrow searches of the few best moves of each position go first, since they find most wins soonest; what
+// they prove lost on the way, the later searches skip, and a table proved lost with every move open to it is
+// skipped too where only a few of its moves are still worth trying. A face-down card that no play could ever
+// uncover proves the loss before any search.
 // One solver serves many searches, one at a time, and keeps its memory between them.
 class KlondikeSolver {
  public:
@@ -60,6 +63,8 @@ class KlondikeSolver {
   // One depth-first search of up to `budget` positions, of every move when width is 0, else of the first
   // `width` moves of each position; adds its positions to the result, and its line when it wins.
   SolverVerdict Search(const SolverState& position, int width, std::uint64_t budget, SolverResult& result);
+  void Enter(Frame& frame, PositionCache::Entry& entry);
+  void Leave(Frame& frame, Frame* parent);
   void Generate(Frame& frame) const;
   static bool Meets(const Frame& frame, const Move& move);
   void SendHomeWhatIsSafe(Frame& frame) const;
@@ -71,6 +76,11 @@ class KlondikeSolver {
   int drawCount_;
   std::uint64_t nodeBudget_;
   int width_ = 0;
+  // Counts the searches of one question, for the cache to tell them apart.
+  std::uint32_t search_ = 0;
+  std::uint32_t order_ = 0;
+  // The positions of the search not yet decided, in the order it came to them.
+  std::vector<PositionKey> undecided_;
   PositionCache cache_;
   std::vector<Frame> frames_;
   std::size_t peakCacheBytes_ = 0;

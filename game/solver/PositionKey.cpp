@@ -52,7 +52,7 @@ std::uint64_t RoundWasteCount(const SolverState& state, int drawCount) {
 
 }  // namespace
 
-PositionKey PositionKey::Of(const SolverState& state, int drawCount, std::uint32_t context) {
+PositionKey PositionKey::Of(const SolverState& state, int drawCount) {
   static_assert(sizeof(SolverPile) == 24 && sizeof(state.talon) == 24);
   std::array<std::pair<std::uint64_t, std::uint64_t>, SolverState::PILES> piles;
   for (std::size_t i = 0; i < piles.size(); ++i) piles[i] = HashWords(WordsOf(state.piles[i]));
@@ -60,14 +60,21 @@ PositionKey PositionKey::Of(const SolverState& state, int drawCount, std::uint32
   const auto [talonHigh, talonLow] = HashWords(WordsOf(state.talon));
   std::uint64_t rest = 0;
   std::memcpy(&rest, state.foundations.data(), state.foundations.size());
-  rest = (rest << 32) | (static_cast<std::uint64_t>(context & 0xffff) << 16) |
-         (static_cast<std::uint64_t>(state.talonCount) << 8) | RoundWasteCount(state, drawCount);
+  rest =
+      (rest << 32) | (static_cast<std::uint64_t>(state.talonCount) << 8) | RoundWasteCount(state, drawCount);
   PositionKey key{Mix(talonHigh ^ rest), Mix(talonLow + rest * 0x9fb21c651e98df25ULL)};
   for (const auto& [high, low] : piles) {
     key.high = Mix(key.high ^ high) * 0xbf58476d1ce4e5b9ULL + 1;
     key.low = Mix(key.low + low) ^ (key.low >> 31);
   }
   // The empty key marks a free slot of the cache.
+  if (key.IsEmpty()) key.low = 1;
+  return key;
+}
+
+PositionKey PositionKey::WithContext(std::uint32_t context) const {
+  if (context == 0) return *this;
+  PositionKey key{Mix(high ^ (context * 0x94d049bb133111ebULL)), Mix(low + context) ^ high};
   if (key.IsEmpty()) key.low = 1;
   return key;
 }

@@ -14,8 +14,10 @@ struct PositionKey {
   std::uint64_t high = 0;
   std::uint64_t low = 0;
 
-  // `context` tells apart searches of one table that may try different moves.
-  static PositionKey Of(const SolverState& state, int drawCount, std::uint32_t context);
+  static PositionKey Of(const SolverState& state, int drawCount);
+  // `context` tells apart searches of one table that may try different moves; 0 is the search of them all,
+  // and leaves the key as it is.
+  PositionKey WithContext(std::uint32_t context) const;
   bool IsEmpty() const { return high == 0 && low == 0; }
   bool operator==(const PositionKey&) const = default;
 };

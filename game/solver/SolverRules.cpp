@@ -2,16 +2,6 @@
 
 namespace game::solver {
 
-bool SolverRules::FitsOnPile(SolverCard card, const SolverPile& pile) {
-  if (pile.count == 0) return RankOf(card) == KING;
-  const SolverCard top = pile.Top();
-  return ColorOf(top) != ColorOf(card) && RankOf(top) == RankOf(card) + 1;
-}
-
-bool SolverRules::FitsOnFoundation(SolverCard card, const std::array<std::uint8_t, SUITS>& foundations) {
-  return foundations[static_cast<std::size_t>(SuitOf(card))] == RankOf(card) - 1;
-}
-
 bool SolverRules::IsSafeToSendHome(SolverCard card, const std::array<std::uint8_t, SUITS>& foundations) {
   if (!FitsOnFoundation(card, foundations)) return false;
   const int rank = RankOf(card);

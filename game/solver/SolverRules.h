@@ -13,8 +13,15 @@ namespace game::solver {
 // foundation one rank up from the ace.
 class SolverRules {
  public:
-  static bool FitsOnPile(SolverCard card, const SolverPile& pile);
-  static bool FitsOnFoundation(SolverCard card, const std::array<std::uint8_t, SUITS>& foundations);
+  // In the header: the search asks these at every position.
+  static bool FitsOnPile(SolverCard card, const SolverPile& pile) {
+    if (pile.count == 0) return RankOf(card) == KING;
+    const SolverCard top = pile.Top();
+    return ColorOf(top) != ColorOf(card) && RankOf(top) == RankOf(card) + 1;
+  }
+  static bool FitsOnFoundation(SolverCard card, const std::array<std::uint8_t, SUITS>& foundations) {
+    return foundations[static_cast<std::size_t>(SuitOf(card))] == RankOf(card) - 1;
+  }
   // Going home can never cost the match: no card that could still want to lie on it is out of its
   // foundation, and none that could want to lie on those either.
   static bool IsSafeToSendHome(SolverCard card, const std::array<std::uint8_t, SUITS>& foundations);
