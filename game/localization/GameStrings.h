@@ -53,6 +53,10 @@ struct GameStrings {
   std::string No;
   std::string Cancel;
   std::string VegasMode;
+  std::string WinnableDealsOnly;
+  std::string NoWinningMovesRemain;
+  std::string NoWinningMovesPopupMessage;
+  std::string Undo;
   std::string DrawOne;
   std::string DrawThree;
   std::string Movements;
@@ -156,6 +160,10 @@ struct GameStrings {
     v("No", No);
     v("Cancel", Cancel);
     v("VegasMode", VegasMode);
+    v("WinnableDealsOnly", WinnableDealsOnly);
+    v("NoWinningMovesRemain", NoWinningMovesRemain);
+    v("NoWinningMovesPopupMessage", NoWinningMovesPopupMessage);
+    v("Undo", Undo);
     v("DrawOne", DrawOne);
     v("DrawThree", DrawThree);
     v("Movements", Movements);

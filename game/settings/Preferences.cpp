@@ -31,6 +31,10 @@ bool Preferences::IsVegasModeEnabled() { return GetBool(VEGAS_MODE); }
 
 void Preferences::SaveVegasMode(bool enable) { SaveBool(VEGAS_MODE, enable); }
 
+bool Preferences::IsWinnableDealsOnly() { return GetBool(WINNABLE_DEALS_ONLY); }
+
+void Preferences::SaveWinnableDealsOnly(bool enable) { SaveBool(WINNABLE_DEALS_ONLY, enable); }
+
 void Preferences::SavePlayerMovements(const std::vector<PlayerMovementRecord>& playerMovements) {
   SavePlayerMovementsText(JsonHelper::arrayToJson(playerMovements));
 }

@@ -15,7 +15,7 @@ namespace game {
 
 // Typed access to what the game keeps between runs in the installed preference store. Absent keys read as
 // a first run would see them; damaged ones read the same way (see StoredRecord). The statistics and the
-// snapshot are flushed as they are written; the movement history, the two mode switches and the deletions
+// snapshot are flushed as they are written; the movement history, the mode switches and the deletions
 // wait for the next flush. The history belongs to the snapshot: it is written just before it, so that one
 // commit stores both.
 class Preferences {
@@ -23,6 +23,7 @@ class Preferences {
   static constexpr const char* STATS = "STATS";
   static constexpr const char* DRAW_MODE = "DRAW_MODE";
   static constexpr const char* VEGAS_MODE = "VEGAS_MODE";
+  static constexpr const char* WINNABLE_DEALS_ONLY = "WINNABLE_DEALS_ONLY";
   static constexpr const char* PLAYER_MOVEMENTS = "PLAYER_MOVEMENTS";
   static constexpr const char* SAVED_GAME = "SAVED_GAME";
 
@@ -34,6 +35,10 @@ class Preferences {
 
   static bool IsVegasModeEnabled();
   static void SaveVegasMode(bool enable);
+
+  // New matches dealt only from seeds proved winnable.
+  static bool IsWinnableDealsOnly();
+  static void SaveWinnableDealsOnly(bool enable);
 
   static void SavePlayerMovements(const std::vector<PlayerMovementRecord>& playerMovements);
   // The same with the wrapper's text already made.

@@ -32,6 +32,7 @@
 #include "game/settings/Preferences.h"
 #include "game/settings/ProjectConfiguration.h"
 #include "game/settings/SavedGameValidator.h"
+#include "game/solver/WinnableSeedBank.h"
 #include "game/table/Card.h"
 #include "game/table/Deck.h"
 #include "game/table/EndOfMatchPresenter.h"
@@ -106,6 +107,11 @@ void GameHandler::OnDestroyed() {
 
 void GameHandler::StartGame() {
   Deck::GenerateGameSeed();
+  // Any deal of the bank, each as likely as the next; an empty bank (logged) leaves the fresh seed.
+  if (Preferences::IsWinnableDealsOnly()) {
+    const int seed = solver::WinnableSeedBank::Load(Preferences::GetSavedDrawMode()).PickSeed();
+    if (seed > 0) Deck::SetGameSeed(seed);
+  }
   PrepareGame();
 }
 

@@ -94,24 +94,25 @@ void BuildDrawModes(UiBuilder& column, MainScreenHandles& handles, game::MainScr
   row.buttons[1]->AddListener([&events] { events.OnDrawOneModeSelected(3); });
 }
 
-void BuildVegasRow(UiBuilder& column, game::MainScreenViewHandler& view) {
-  engine::ui::Image& row =
-      column.Panel("Vegas Row", ColumnBand(Layout::VEGAS_ROW_TOP, Layout::VEGAS_ROW_HEIGHT));
+// A label with a switch at its right end, on a panel of the column.
+void BuildSwitchRow(UiBuilder& column, const std::string& name, float top, engine::ui::Text*& label,
+                    game::CustomToggle*& toggle) {
+  engine::ui::Image& row = column.Panel(name + " Row", ColumnBand(top, Layout::VEGAS_ROW_HEIGHT));
   UiBuilder parts = column.Inside(row.Object());
-  view.vegasModeText = &parts.Text("Vegas Label",
-                                   {{0.0f, 0.0f},
-                                    {1.0f, 1.0f},
-                                    {0.0f, 0.5f},
-                                    {UiTokens::SPACE_L, 0.0f},
-                                    {-(UiTokens::SWITCH_WIDTH + 3.0f * UiTokens::SPACE_L), 0.0f}},
-                                   TextStyle::Label());
-  UiBuilder::CustomSwitchParts toggle =
-      parts.CustomSwitch("Vegas Switch", {{1.0f, 0.5f},
-                                          {1.0f, 0.5f},
-                                          {1.0f, 0.5f},
-                                          {-UiTokens::SPACE_L, 0.0f},
-                                          {UiTokens::SWITCH_WIDTH, UiTokens::SWITCH_HEIGHT}});
-  view.vegasToggle = toggle.toggle;
+  label = &parts.Text(name + " Label",
+                      {{0.0f, 0.0f},
+                       {1.0f, 1.0f},
+                       {0.0f, 0.5f},
+                       {UiTokens::SPACE_L, 0.0f},
+                       {-(UiTokens::SWITCH_WIDTH + 3.0f * UiTokens::SPACE_L), 0.0f}},
+                      TextStyle::Label());
+  toggle = parts
+               .CustomSwitch(name + " Switch", {{1.0f, 0.5f},
+                                                {1.0f, 0.5f},
+                                                {1.0f, 0.5f},
+                                                {-UiTokens::SPACE_L, 0.0f},
+                                                {UiTokens::SWITCH_WIDTH, UiTokens::SWITCH_HEIGHT}})
+               .toggle;
 }
 
 void BuildPlay(UiBuilder& column, MainScreenHandles& handles, game::MainScreenEvents& events) {
@@ -162,7 +163,10 @@ MainScreenHandles BuildMainScreen(const ScreenNavigationHandles& navigation, gam
       UiArt::LOGO_ENGLISH);
   handles.view->logo->SetPreserveAspect(true);
   BuildDrawModes(parts, handles, *handles.events);
-  BuildVegasRow(parts, *handles.view);
+  BuildSwitchRow(parts, "Vegas", Layout::VEGAS_ROW_TOP, handles.view->vegasModeText,
+                 handles.view->vegasToggle);
+  BuildSwitchRow(parts, "Winnable Deals", Layout::WINNABLE_ROW_TOP, handles.view->winnableDealsText,
+                 handles.view->winnableDealsToggle);
   BuildPlay(parts, handles, *handles.events);
   BuildBottomRow(screen, handles, *handles.events);
   return handles;

@@ -8,8 +8,8 @@
 namespace scene {
 
 // Every number of the main screen, in reference pixels: a sky over a small city along the bottom edge,
-// and a column of the logo, the draw-mode choice, the Vegas switch and the Play button, a little above the
-// screen's middle so that the city shows under it in both orientations.
+// and a column of the logo, the draw-mode choice, the Vegas and winnable-deals switches and the Play button,
+// a little above the screen's middle so that the city shows under it in both orientations.
 struct MainScreenLayout {
   // From the bottom edge, as a share of the screen's height.
   static constexpr float COLUMN_CENTRE = 0.6f;
@@ -31,11 +31,13 @@ struct MainScreenLayout {
   static constexpr float PLAY_ICON_SIZE = 72.0f;
 
   static constexpr float COLUMN_HEIGHT =
-      LOGO_SIZE.y + LOGO_GAP + SELECTOR_HEIGHT + ROW_GAP + VEGAS_ROW_HEIGHT + PLAY_GAP + PLAY_SIZE.y;
+      LOGO_SIZE.y + LOGO_GAP + SELECTOR_HEIGHT + 2.0f * (ROW_GAP + VEGAS_ROW_HEIGHT) + PLAY_GAP + PLAY_SIZE.y;
   // Down from the column's top edge.
   static constexpr float SELECTOR_TOP = LOGO_SIZE.y + LOGO_GAP;
   static constexpr float VEGAS_ROW_TOP = SELECTOR_TOP + SELECTOR_HEIGHT + ROW_GAP;
-  static constexpr float PLAY_TOP = VEGAS_ROW_TOP + VEGAS_ROW_HEIGHT + PLAY_GAP;
+  // The winnable-deals switch, a row like the Vegas one under it.
+  static constexpr float WINNABLE_ROW_TOP = VEGAS_ROW_TOP + VEGAS_ROW_HEIGHT + ROW_GAP;
+  static constexpr float PLAY_TOP = WINNABLE_ROW_TOP + VEGAS_ROW_HEIGHT + PLAY_GAP;
 
   // The city along the bottom edge, as tall as its picture is drawn; the stars fill the sky above it.
   static constexpr float SKYLINE_HEIGHT = 640.0f;

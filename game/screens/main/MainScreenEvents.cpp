@@ -34,9 +34,12 @@ void MainScreenEvents::OnFirstFrame() {
   // brought up to date here.
   ShowForTheHour();
   mainScreenViewHandler->setDefaultValues(Preferences::GetSavedDrawMode(), Preferences::IsVegasModeEnabled());
+  mainScreenViewHandler->SelectWinnableDealsOnly(Preferences::IsWinnableDealsOnly());
   // Hooked after the stored values are shown, so that showing them stores nothing.
   mainScreenViewHandler->SetDrawModeSelectorListener([](DrawMode mode) { Preferences::SaveDrawMode(mode); });
   mainScreenViewHandler->SetVegasModeToggleListener([](bool enable) { Preferences::SaveVegasMode(enable); });
+  mainScreenViewHandler->SetWinnableDealsToggleListener(
+      [](bool enable) { Preferences::SaveWinnableDealsOnly(enable); });
 }
 
 void MainScreenEvents::OnEnabled() {

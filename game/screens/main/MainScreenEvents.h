@@ -11,8 +11,8 @@ namespace game {
 class GameScreenEvents;
 class MainScreenViewHandler;
 
-// The first screen: the way into a match (new, or the stored one resumed), the draw mode and Vegas
-// scoring stored the moment they are chosen, and the quit question on the back key.
+// The first screen: the way into a match (new, or the stored one resumed), the draw mode, Vegas scoring
+// and winnable deals stored the moment they are chosen, and the quit question on the back key.
 class MainScreenEvents : public ScreenEvents {
  public:
   // Set in the scene.

@@ -69,6 +69,14 @@ void MainScreenViewHandler::SetVegasModeToggleListener(std::function<void(bool)>
   if (vegasToggle != nullptr) vegasToggle->SetToggleUpdateListener(std::move(action));
 }
 
+void MainScreenViewHandler::SelectWinnableDealsOnly(bool enable) {
+  if (winnableDealsToggle != nullptr) winnableDealsToggle->UpdateToggle(enable);
+}
+
+void MainScreenViewHandler::SetWinnableDealsToggleListener(std::function<void(bool)> action) {
+  if (winnableDealsToggle != nullptr) winnableDealsToggle->SetToggleUpdateListener(std::move(action));
+}
+
 void MainScreenViewHandler::setDefaultValues(DrawMode drawMode, bool vegasMode) {
   SelectDrawMode(drawMode);
   SelectVegasModeEnable(vegasMode);
@@ -79,6 +87,7 @@ void MainScreenViewHandler::LoadStaticTexts() {
   if (drawOneModeText != nullptr) drawOneModeText->SetText(strings.DrawOne);
   if (drawThreeModeText != nullptr) drawThreeModeText->SetText(strings.DrawThree);
   if (vegasModeText != nullptr) vegasModeText->SetText(strings.VegasMode);
+  if (winnableDealsText != nullptr) winnableDealsText->SetText(strings.WinnableDealsOnly);
   if (singleplayerButtonText != nullptr) singleplayerButtonText->SetText(strings.PlaySingleplayer);
 }
 

@@ -22,7 +22,8 @@ class CustomToggle;
 class UIDrawModeSelector;
 
 // The main screen's look: the logo in the player's language, the morning or night sky over the city, and
-// the draw-mode choice and Vegas switch, which only mirror what is stored. Every field is set in the scene.
+// the draw-mode choice and the Vegas and winnable-deals switches, which only mirror what is stored. Every
+// field is set in the scene.
 class MainScreenViewHandler : public ViewHandler {
  public:
   UIDrawModeSelector* drawModeSelector = nullptr;
@@ -33,6 +34,8 @@ class MainScreenViewHandler : public ViewHandler {
   engine::Color otherModeTextColor{1.0f, 1.0f, 1.0f, 1.0f};
   engine::ui::Text* vegasModeText = nullptr;
   CustomToggle* vegasToggle = nullptr;
+  engine::ui::Text* winnableDealsText = nullptr;
+  CustomToggle* winnableDealsToggle = nullptr;
   engine::ui::Text* singleplayerButtonText = nullptr;
   engine::ui::Image* cityNightWindows = nullptr;
   engine::Color morningThemeColor;
@@ -61,6 +64,8 @@ class MainScreenViewHandler : public ViewHandler {
   void SetDrawModeSelectorListener(std::function<void(DrawMode)> action);
   void SelectVegasModeEnable(bool enable);
   void SetVegasModeToggleListener(std::function<void(bool)> action);
+  void SelectWinnableDealsOnly(bool enable);
+  void SetWinnableDealsToggleListener(std::function<void(bool)> action);
   void setDefaultValues(DrawMode drawMode, bool vegasMode);
   void LoadStaticTexts() override;
 

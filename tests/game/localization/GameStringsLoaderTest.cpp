@@ -140,7 +140,7 @@ TEST_F(GameStringsLoaderTest, TheTextsStayWithTheProgramAndTheLoaderAcrossScenes
 
 TEST(GameStringsTest, EveryKeyReadsAndWritesItsOwnText) {
   const std::vector<std::string> keys = GameStringsKeys();
-  ASSERT_EQ(keys.size(), 100u);
+  ASSERT_EQ(keys.size(), 104u);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size()) << "a key twice";
   nlohmann::ordered_json file = nlohmann::ordered_json::object();
   for (const std::string& key : keys) file[key] = "text of " + key;
