@@ -11,9 +11,11 @@ namespace engine::ui {
 void ShrinkToFit::Refresh() {
   const Transform* parent = GetTransform().Parent();
   RectTransform& rect = RectTransform::Of(Object());
-  const float height = rect.Size().y;
-  if (parent == nullptr || height <= 0.0f) return;
-  const float scale = std::min(1.0f, RectTransform::Of(parent->Object()).Size().y * heightShare_ / height);
+  const glm::vec2 size = rect.Size();
+  if (parent == nullptr || size.y <= 0.0f) return;
+  const glm::vec2 parentSize = RectTransform::Of(parent->Object()).Size();
+  float scale = std::min(1.0f, parentSize.y * heightShare_ / size.y);
+  if (widthShare_ && size.x > 0.0f) scale = std::min(scale, parentSize.x * *widthShare_ / size.x);
   if (GetTransform().LocalScale().x != scale) GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 
 namespace engine::ui {
@@ -12,6 +14,8 @@ class ShrinkToFit : public Component {
   explicit ShrinkToFit(float heightShare) : heightShare_(heightShare) {}
 
   float HeightShare() const { return heightShare_; }
+  // Also at most this share of the parent's width; none, the default, leaves the width free.
+  void SetWidthShare(std::optional<float> share) { widthShare_ = share; }
   // Takes up the parent's present height at once.
   void Refresh();
 
@@ -21,6 +25,7 @@ class ShrinkToFit : public Component {
 
  private:
   float heightShare_;
+  std::optional<float> widthShare_;
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ShrinkToFit.h"
+#include "engine/ui/WideSidePlacement.h"
 #include "game/animation/EndGameScreenAnimations.h"
 #include "game/screens/endgame/EndGameScreenEvents.h"
 #include "game/screens/endgame/EndGameScreenViewHandler.h"
@@ -169,6 +170,9 @@ EndGameScreenHandles BuildEndGameScreen(const ScreenNavigationHandles& navigatio
   engine::ui::Image& panelImage =
       screen.Panel(PANEL_NAME, UiPlace::Centre({Layout::PANEL_WIDTH, Layout::PANEL_HEIGHT}));
   panelImage.Object().AddComponent<engine::ui::ShrinkToFit>(Layout::PANEL_HEIGHT_SHARE);
+  panelImage.Object().AddComponent<engine::ui::WideSidePlacement>(
+      engine::ui::WideSidePlacement::Wide{Layout::WIDE_MIN_ASPECT, engine::ui::WideSidePlacement::Side::LEFT,
+                                          Layout::WIDE_MARGIN, Layout::WIDE_WIDTH_SHARE});
   UiBuilder panel = screen.Inside(panelImage.Object());
   engine::ui::Image& title = panel.Fill(
       "Title Ribbon", UiPlace::TopBand(Layout::TITLE_HEIGHT, Layout::TITLE_TOP, 0.0f), UiTokens::BRASS);

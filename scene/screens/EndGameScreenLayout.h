@@ -14,6 +14,12 @@ struct EndGameScreenLayout {
   // On a low screen the panel shrinks to this share of its height.
   static constexpr float PANEL_HEIGHT_SHARE = 0.84f;
   static constexpr float PADDING = UiTokens::SPACE_L;
+  // On a screen wider than 4:3 the table is a narrow column in the middle, where the celebration plays:
+  // the panel moves against the left edge, into the felt beside the table, and takes at most this share
+  // of the width.
+  static constexpr float WIDE_MIN_ASPECT = 4.0f / 3.0f;
+  static constexpr float WIDE_MARGIN = UiTokens::SPACE_L;
+  static constexpr float WIDE_WIDTH_SHARE = 0.32f;
 
   static constexpr float TITLE_HEIGHT = 112.0f;
   static constexpr float HEAD_HEIGHT = 60.0f;

@@ -78,6 +78,10 @@ class EndGameScreenWindowTest : public ::testing::TestWithParam<Language> {
     EXPECT_LE(panel.Max().x, screen.x);
     EXPECT_LE(panel.Max().y, screen.y);
     EXPECT_LE(panel.size.x * panel.size.y, 0.7f * screen.x * screen.y) << "the panel hides the celebration";
+    // A wide screen's table is a column in the middle: the panel stands in the felt beside it.
+    if (screen.x > screen.y * 4.0f / 3.0f) {
+      EXPECT_LE(panel.Max().x, 0.34f * screen.x);
+    }
   }
   void Save(const std::string& what, const Shape& shape) {
     e2e::SaveScreenshot(*app_, "endgame-screen-" + what + "-" + GetParam().code + "-" + shape.name + ".png");
