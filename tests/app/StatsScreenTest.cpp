@@ -114,4 +114,23 @@ TEST_F(StatsScreenTest, TheCloseButtonAndTheBackKeyBothLeaveTheMainScreenAlone) 
   }
 }
 
+// The back key closes the screen also with the reset question up; the question goes with it unanswered,
+// and the main screen's own back key then works as ever.
+TEST_F(StatsScreenTest, TheBackKeyWithTheResetQuestionUpClosesBothAndClearsNothing) {
+  mouse_.Click(app_.StatsScreen().resetButton->Object());
+  ASSERT_TRUE(Popups().IsPopupVisible());
+  Seconds(0.6);
+  mouse_.PressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(scenario::WaitForMainScreen(app_));
+  EXPECT_FALSE(Screen().ActiveSelf());
+  EXPECT_FALSE(Popups().IsPopupVisible()) << "no reset question left over the main screen";
+  EXPECT_EQ(game::StatsHandler::GetStats().Victories, 2);
+
+  Seconds(0.6);
+  mouse_.PressKey(SDLK_ESCAPE);
+  Seconds(0.6);
+  EXPECT_TRUE(Popups().IsPopupVisible()) << "the main screen's back key asks to quit";
+  EXPECT_EQ(game::StatsHandler::GetStats().Victories, 2);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/scoring/StatsHandler.h"
 #include "game/screens/ScreenNavigator.h"
+#include "game/screens/popups/BasePopup.h"
 #include "game/screens/popups/PopupHandler.h"
 #include "game/screens/stats/StatsScreenViewHandler.h"
 #include "game/settings/Preferences.h"
@@ -22,6 +23,11 @@ void StatsScreenEvents::OnEnabled() { LoadStats(); }
 void StatsScreenEvents::LoadStats() { statsScreenViewHandler->LoadStats(Preferences::GetStats()); }
 
 void StatsScreenEvents::OnCloseButtonClick() {
+  // The screen closes even with the reset question up; the question goes with it, unanswered, rather
+  // than stay behind over the main screen asking to clear statistics no longer shown.
+  if (popupHandler != nullptr && popupHandler->IsPopupVisible()) {
+    if (BasePopup* popup = popupHandler->GetCurrentPopup()) popup->OnClosePopup();
+  }
   screenNavigator->StartLayeredScreenTransition(ScreenID::STATS, ScreenID::NONE);
 }
 
