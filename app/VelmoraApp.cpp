@@ -10,9 +10,11 @@
 #include "game/input/CardInputHandler.h"
 #include "game/localization/GameStringsLoader.h"
 #include "game/screens/endgame/EndGameScreenEvents.h"
+#include "game/screens/game/GameScreenEvents.h"
 #include "game/screens/popups/PopupHandler.h"
 #include "game/settings/ConfigurationHandler.h"
 #include "game/settings/SharedState.h"
+#include "game/solver/LostPositionWatch.h"
 #include "game/table/GameHandler.h"
 #include "scene/BuildLocalization.h"
 #include "scene/BuildMatch.h"
@@ -47,6 +49,9 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   gameHandler_->endGameScreenEvents = endGameScreen_.events;
   mainScreen_ = scene::BuildMainScreen(screens_, *popups_.handler, *gameScreen_.events);
   statsScreen_ = scene::BuildStatsScreen(screens_, *popups_.handler);
+  gameScreen_.events->lostPositionWatch =
+      &scene.CreateObject("Lost Position Watch")
+           .AddComponent<game::solver::LostPositionWatch>(*gameHandler_, *table_.tableSpots);
   auto& matchKeys = scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>();
   matchKeys.gameHandler = gameHandler_;
   matchKeys.gameScreenEvents = gameScreen_.events;

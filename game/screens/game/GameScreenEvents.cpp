@@ -11,6 +11,7 @@
 #include "game/screens/ScreenNavigator.h"
 #include "game/screens/popups/BasePopup.h"
 #include "game/screens/popups/PopupHandler.h"
+#include "game/solver/LostPositionWatch.h"
 #include "game/table/GameHandler.h"
 
 namespace game {
@@ -33,6 +34,12 @@ void GameScreenEvents::CloseInput() {
 
 void GameScreenEvents::OnTipButtonClick() {
   if (!ToolInputAvailable()) return;
+  // No tip can help a table proved lost; one merely undecided still gets its tip.
+  if (lostPositionWatch != nullptr && lostPositionWatch->IsTableLost()) {
+    SFXRepository::PlayGenericButtonClick();
+    popupHandler->ShowNoWinningMovesPopup([this] { OnNewGame(); }, [this] { gameHandler->UseUndo(); });
+    return;
+  }
   CloseInput();
   SFXRepository::PlayTipClick();
   gameHandler->UseTip([this] {

@@ -16,6 +16,9 @@ namespace game {
 
 class CardInputHandler;
 class GameHandler;
+namespace solver {
+class LostPositionWatch;
+}
 class GameScreenViewHandler;
 class SongRepository;
 
@@ -30,6 +33,8 @@ class GameScreenEvents : public ScreenEvents, public IGameScreenEvents {
   GameScreenViewHandler* gameScreenViewHandler = nullptr;
   engine::SceneObject* configurationScreen = nullptr;
   CardInputHandler* cardInputHandler = nullptr;
+  // May be left null: the tip then never tells of a lost table.
+  solver::LostPositionWatch* lostPositionWatch = nullptr;
 
   void OnTipButtonClick();
   void OnMagicWandButtonClick();

@@ -13,6 +13,7 @@
 #include "game/screens/popups/LoadingPopup.h"
 #include "game/screens/popups/NoMoreMovementsToUndoPopup.h"
 #include "game/screens/popups/NoMoreTipsPopup.h"
+#include "game/screens/popups/NoWinningMovesPopup.h"
 #include "game/screens/popups/NoMovementstMagicWandPopup.h"
 #include "game/screens/popups/QuitApplicationPopup.h"
 #include "game/screens/popups/ResetStatsPopup.h"
@@ -85,6 +86,11 @@ void PopupHandler::ShowNoMoreValidMovementsLeftMagicWandPopup() {
 void PopupHandler::ShowNoMoreTipsPopup() {
   Make<NoMoreTipsPopup>(okPopup);
   Show();
+}
+
+void PopupHandler::ShowNoWinningMovesPopup(std::function<void()> onNewGame, std::function<void()> onUndo) {
+  Make<NoWinningMovesPopup>(yesNoPopup);
+  Show(std::move(onNewGame), std::move(onUndo));
 }
 
 void PopupHandler::ShowNoMoreMovementsToUndoPopup() {

@@ -41,6 +41,8 @@ class PopupHandler : public engine::Component {
                              std::function<void()> onPopupDenyAction);
   void ShowNoMoreValidMovementsLeftMagicWandPopup();
   void ShowNoMoreTipsPopup();
+  // The table is proved lost: a new game, or an undo.
+  void ShowNoWinningMovesPopup(std::function<void()> onNewGame, std::function<void()> onUndo);
   void ShowNoMoreMovementsToUndoPopup();
   void ShowStartSavedGamePopup(std::function<void()> popupConfirmAction,
                                std::function<void()> popupDenyAction);
