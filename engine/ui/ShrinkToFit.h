@@ -14,8 +14,12 @@ class ShrinkToFit : public Component {
   explicit ShrinkToFit(float heightShare) : heightShare_(heightShare) {}
 
   float HeightShare() const { return heightShare_; }
-  // Also at most this share of the parent's width; none, the default, leaves the width free.
-  void SetWidthShare(std::optional<float> share) { widthShare_ = share; }
+  // At most `heightShare` of the parent's height and, when given, `widthShare` of its width (the default
+  // leaves the width free).
+  void SetShares(float heightShare, std::optional<float> widthShare) {
+    heightShare_ = heightShare;
+    widthShare_ = widthShare;
+  }
   // Takes up the parent's present height at once.
   void Refresh();
 

@@ -13,26 +13,27 @@ void WideSidePlacement::Refresh() {
   const Transform* parent = GetTransform().Parent();
   if (parent == nullptr) return;
   RectTransform& rect = RectTransform::Of(Object());
+  ShrinkToFit* fit = Get<ShrinkToFit>();
+  if (fit == nullptr)
+    throw std::logic_error("\"" + Object().Name() + "\" is placed aside with no ShrinkToFit");
   if (!tall_) {
     tall_ =
         Place{rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.AnchoredPosition(), rect.SizeDelta()};
     tallSize_ = rect.Size();
+    tallHeightShare_ = fit->HeightShare();
   }
   const glm::vec2 parentSize = RectTransform::Of(parent->Object()).Size();
   wideNow_ = parentSize.y > 0.0f && parentSize.x / parentSize.y > wide_.minAspect;
   if (applied_ == wideNow_) return;
   applied_ = wideNow_;
-  ShrinkToFit* fit = Get<ShrinkToFit>();
-  if (fit == nullptr)
-    throw std::logic_error("\"" + Object().Name() + "\" is placed aside with no ShrinkToFit");
   if (wideNow_) {
     const float edge = wide_.side == Side::LEFT ? 0.0f : 1.0f;
     const float inward = wide_.side == Side::LEFT ? wide_.margin : -wide_.margin;
     Apply({{edge, 0.5f}, {edge, 0.5f}, {edge, 0.5f}, {inward, 0.0f}, tallSize_});
-    fit->SetWidthShare(wide_.widthShare);
+    fit->SetShares(wide_.heightShare, wide_.widthShare);
   } else {
     Apply(*tall_);
-    fit->SetWidthShare(std::nullopt);
+    fit->SetShares(tallHeightShare_, std::nullopt);
   }
   fit->Refresh();
 }

@@ -167,8 +167,8 @@ EndGameScreenHandles BuildEndGameScreen(const ScreenNavigationHandles& navigatio
   handles.events->cardInputHandler = &cardInputHandler;
 
   UiBuilder screen(root);
-  engine::ui::Image& panelImage =
-      screen.Panel(PANEL_NAME, UiPlace::Centre({Layout::PANEL_WIDTH, Layout::PANEL_HEIGHT}));
+  engine::ui::Image& panelImage = screen.Panel(
+      PANEL_NAME, UiPlace::Bottom({Layout::PANEL_WIDTH, Layout::PANEL_HEIGHT}, Layout::PANEL_BOTTOM));
   panelImage.Object().AddComponent<engine::ui::ShrinkToFit>(Layout::PANEL_HEIGHT_SHARE);
   panelImage.Object().AddComponent<engine::ui::WideSidePlacement>(
       engine::ui::WideSidePlacement::Wide{Layout::WIDE_MIN_ASPECT, engine::ui::WideSidePlacement::Side::LEFT,

@@ -6,13 +6,15 @@
 
 namespace scene {
 
-// Every number of the end-of-match screen, in reference pixels: one compact panel in the middle, so that
-// the celebration on the table shows all round it. Down the panel: the title ribbon, the table of best
-// game against this one, the bonus ribbon and its message, and the three buttons.
+// Every number of the end-of-match screen, in reference pixels: one compact panel, kept out of the way of
+// the celebration on the table. Down the panel: the title ribbon, the table of best game against this
+// one, the bonus ribbon and its message, and the three buttons.
 struct EndGameScreenLayout {
   static constexpr float PANEL_WIDTH = 860.0f;
-  // On a low screen the panel shrinks to this share of its height.
-  static constexpr float PANEL_HEIGHT_SHARE = 0.84f;
+  // On a tall screen the celebrations rise from the foundations at the top and the figures stand in the
+  // middle: the panel sits low, at most this share of the height, over the emptied lower piles.
+  static constexpr float PANEL_HEIGHT_SHARE = 0.31f;
+  static constexpr float PANEL_BOTTOM = 56.0f;
   static constexpr float PADDING = UiTokens::SPACE_L;
   // On a screen wider than 4:3 the table is a narrow column in the middle, where the celebration plays:
   // the panel moves against the left edge, into the felt beside the table, and takes at most this share
@@ -20,6 +22,7 @@ struct EndGameScreenLayout {
   static constexpr float WIDE_MIN_ASPECT = 4.0f / 3.0f;
   static constexpr float WIDE_MARGIN = UiTokens::SPACE_L;
   static constexpr float WIDE_WIDTH_SHARE = 0.32f;
+  static constexpr float WIDE_HEIGHT_SHARE = 0.84f;
 
   static constexpr float TITLE_HEIGHT = 112.0f;
   static constexpr float HEAD_HEIGHT = 60.0f;

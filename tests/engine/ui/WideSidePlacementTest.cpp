@@ -9,8 +9,8 @@ namespace {
 
 using WideSidePlacementTest = UiFixture;
 
-// A centred panel of 860 x 750 with the results screen's settings, over parents of several shapes, and
-// back to the first: a wide parent puts it against the edge within its width share, a tall one gives
+// A centred panel of 860 x 750 that may take half a tall parent's height, over parents of several shapes
+// and back to the first: a wide parent puts it against the edge within its own shares, a tall one gives
 // back exactly the place and scale it was built with.
 TEST_F(WideSidePlacementTest, AWideParentPutsThePanelAsideWithinItsShareAndATallOneGivesItsPlaceBack) {
   const struct {
@@ -23,7 +23,13 @@ TEST_F(WideSidePlacementTest, AWideParentPutsThePanelAsideWithinItsShareAndATall
   } cases[] = {
       {"phone", {1080.0f, 2220.0f}, WideSidePlacement::Side::LEFT, false, 110.0f, 1.0f},
       {"tablet", {1536.0f, 2048.0f}, WideSidePlacement::Side::LEFT, false, 338.0f, 1.0f},
-      {"4:3 exactly", {1440.0f, 1080.0f}, WideSidePlacement::Side::LEFT, false, 290.0f, 1.0f},
+      // Not wide yet: the tall share of the height (half) holds.
+      {"4:3 exactly",
+       {1440.0f, 1080.0f},
+       WideSidePlacement::Side::LEFT,
+       false,
+       720.0f - 430.0f * 0.72f,
+       0.72f},
       {"desktop", {1920.0f, 1080.0f}, WideSidePlacement::Side::LEFT, true, 24.0f, 0.36f * 1920.0f / 860.0f},
       {"desktop, right",
        {1920.0f, 1080.0f},
@@ -31,7 +37,7 @@ TEST_F(WideSidePlacementTest, AWideParentPutsThePanelAsideWithinItsShareAndATall
        true,
        1920.0f - 24.0f - 0.36f * 1920.0f,
        0.36f * 1920.0f / 860.0f},
-      // Low and wide: the height share wins over the width share.
+      // Low and wide: the wide height share wins over the width share.
       {"letterbox", {2400.0f, 600.0f}, WideSidePlacement::Side::LEFT, true, 24.0f, 0.9f * 600.0f / 750.0f},
   };
   int index = 0;
@@ -42,9 +48,9 @@ TEST_F(WideSidePlacementTest, AWideParentPutsThePanelAsideWithinItsShareAndATall
     RectTransform& rect = RectTransform::Of(panel);
     rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     rect.SetSizeDelta({860.0f, 750.0f});
-    panel.AddComponent<ShrinkToFit>(0.9f);
-    auto& aside =
-        panel.AddComponent<WideSidePlacement>(WideSidePlacement::Wide{4.0f / 3.0f, c.side, 24.0f, 0.36f});
+    auto& fit = panel.AddComponent<ShrinkToFit>(0.5f);
+    auto& aside = panel.AddComponent<WideSidePlacement>(
+        WideSidePlacement::Wide{4.0f / 3.0f, c.side, 24.0f, 0.36f, 0.9f});
     EXPECT_EQ(aside.IsWide(), c.wide);
     const float scale = panel.GetTransform().LocalScale().x;
     EXPECT_NEAR(scale, c.scale, 1e-4f);
@@ -53,14 +59,18 @@ TEST_F(WideSidePlacementTest, AWideParentPutsThePanelAsideWithinItsShareAndATall
       EXPECT_NEAR(rect.ScreenRect().Center().y, c.parentSize.y / 2.0f, 0.5f) << "centred in height";
     }
 
-    // Turned to a tall shape, then back: the same place both times.
-    RectTransform::Of(parent).SetSizeDelta({1080.0f, 2220.0f});
-    aside.Refresh();
+    // Turned to a tall shape, then back: the same place both times. (Each refreshes itself every frame.)
+    const auto turn = [&](glm::vec2 size) {
+      RectTransform::Of(parent).SetSizeDelta(size);
+      aside.Refresh();
+      fit.Refresh();
+    };
+    turn({1080.0f, 2220.0f});
     EXPECT_FALSE(aside.IsWide());
     EXPECT_NEAR(rect.ScreenRect().min.x, 110.0f, 0.5f);
     EXPECT_FLOAT_EQ(panel.GetTransform().LocalScale().x, 1.0f);
-    RectTransform::Of(parent).SetSizeDelta(c.parentSize);
-    aside.Refresh();
+    turn(c.parentSize);
+    EXPECT_NEAR(panel.GetTransform().LocalScale().x, c.scale, 1e-4f);
     EXPECT_EQ(aside.IsWide(), c.wide);
     EXPECT_NEAR(rect.ScreenRect().min.x, c.left, 0.5f);
   }
