@@ -26,6 +26,7 @@
 #include "game/table/GameHandler.h"
 #include "game/table/TableSpots.h"
 #include "tests/e2e/WindowMatch.h"
+#include "tests/e2e/WonTable.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/LineReferee.h"
 #include "tests/scenario/MainScreenEntry.h"
@@ -35,6 +36,7 @@
 
 namespace {
 
+using e2e::Celebration;
 using game::EndGameAnimation;
 using ::testing::IsEmpty;
 
@@ -52,38 +54,6 @@ class AtOnceEndOfMatch : public game::IGameScreenEvents {
     animationEndAction();
   }
 };
-
-struct Celebration {
-  const char* name;
-  EndGameAnimation::Celebration celebration;
-  // A seed whose first draw picks it.
-  int seed;
-  // What shows that it, and no other, is playing five seconds in.
-  std::function<bool(const EndGameAnimation&, const game::Deck&)> playing;
-};
-
-bool Burning(const EndGameAnimation&, const game::Deck& deck) {
-  return deck.GetAllCards().front()->FaceMaterial().Shader() == engine::ShaderKind::DISSOLVE;
-}
-
-bool Drifting(const EndGameAnimation& endGame, const game::Deck& deck) {
-  return endGame.tableBoxCollider == nullptr && !Burning(endGame, deck) &&
-         deck.GetAllCards().back()->GetRigidbody() != nullptr &&
-         !deck.GetAllCards().back()->GetRigidbody()->UsesGravity();
-}
-
-const std::array<Celebration, 5> CELEBRATIONS{{
-    {"bounce", EndGameAnimation::CLASSIC_BOUNCE, 4,
-     [](const EndGameAnimation& endGame, const game::Deck&) { return endGame.tableBoxCollider != nullptr; }},
-    {"burn", EndGameAnimation::BURN, 1, Burning},
-    {"explosion", EndGameAnimation::EXPLOSION, 3, Drifting},
-    {"mill", EndGameAnimation::MILL, 5,
-     [](const EndGameAnimation& endGame, const game::Deck&) {
-       return endGame.millOfCardsAnimation != nullptr;
-     }},
-    {"zembra", EndGameAnimation::ZEMBRA, 10,
-     [](const EndGameAnimation& endGame, const game::Deck&) { return endGame.zembraAnimation != nullptr; }},
-}};
 
 struct WindowShape {
   const char* name;
@@ -109,7 +79,7 @@ class EndGameCelebrationsTest : public ::testing::Test {
     app_.Match().endGameScreenEvents = nullptr;
   }
 
-  EndGameAnimation& EndGame() { return *dynamic_cast<EndGameAnimation*>(app_.Match().endGameAnimation); }
+  EndGameAnimation& EndGame() { return e2e::EndGame(app_); }
 
   void Resize(glm::ivec2 size) {
     SDL_SetWindowSize(app_.GetRuntime().GetWindow()->Handle(), size.x, size.y);
@@ -123,27 +93,8 @@ class EndGameCelebrationsTest : public ::testing::Test {
     while (engine::Time::SinceStart() - from < seconds - 1e-6) mouse_.StepFrame();
   }
 
-  // As a new match would, then every suit ace to king back on its foundation.
   void WinTheTableAgain() {
-    const scene::TableHandles& table = app_.Table();
-    game::CameraAnimation& camera = *app_.Match().cameraAnimation;
-    camera.ResetCamera();
-    table.deck->Clear();
-    table.tableSpots->ClearFoundationsSuit();
-    EndGame().Clear();
-    camera.EnterIn2DMode();
-    RunUntil(engine::Time::SinceStart(), 0.3);
-    for (std::size_t suit = 0; suit < 4; ++suit) {
-      game::Foundation& foundation = *table.tableSpots->foundations[suit];
-      for (int rank = 0; rank < 13; ++rank) {
-        game::Card& card =
-            *table.deck->GetAllCardsOrderedByValue()[suit * 13 + static_cast<std::size_t>(rank)];
-        card.GetTransform().SetPosition(foundation.GetAttachingCardPosition());
-        card.FlipUp();
-        foundation.AttachCard(card, true);
-      }
-    }
-    mouse_.StepFrame();
+    e2e::PutEveryCardHome(app_, [this] { mouse_.StepFrame(); });
   }
 
   engine::TemporaryFolder folder_;
@@ -163,14 +114,14 @@ TEST_F(EndGameCelebrationsTest, EachCelebrationPlaysOverAWonTableInAWindow) {
   EXPECT_THAT(referee_.WinFaults(), IsEmpty());
   // The won match itself started a celebration.
   RunUntil(engine::Time::SinceStart(), 0.5);
-  EXPECT_TRUE(EndGame().currentAnimationsID.has_value() || Drifting(EndGame(), *app_.Table().deck))
+  EXPECT_TRUE(EndGame().currentAnimationsID.has_value() || e2e::Drifting(EndGame(), *app_.Table().deck))
       << "the win started no celebration";
   e2e::SaveScreenshot(app_, "endgame_won_match.png");
 
   for (const WindowShape& shape : SHAPES) {
     SCOPED_TRACE(shape.name);
     Resize(shape.size);
-    for (const Celebration& celebration : CELEBRATIONS) {
+    for (const Celebration& celebration : e2e::Celebrations()) {
       SCOPED_TRACE(celebration.name);
       WinTheTableAgain();
       engine::Random::InitState(celebration.seed);
