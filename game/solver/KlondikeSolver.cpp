@@ -238,16 +238,17 @@ void KlondikeSolver::SendHomeWhatIsSafe(Frame& frame) const {
         sent = true;
       }
     }
-    // With one card a draw every stock card stays within reach whatever leaves the row. With three, taking
-    // a card out shifts the triples after it, which may put another card out of reach: that one is left to
-    // the search.
-    const SolverCard wasteTop = state.WasteTop();
-    if (drawCount_ == 1 && wasteTop != NO_CARD &&
-        SolverRules::IsSafeToSendHome(wasteTop, state.foundations)) {
-      const Move move{MoveKind::TALON_TO_FOUNDATION, state.wasteCount, 0, 0, 0, Demand::NONE, NO_CARD};
-      Apply(state, move);
-      frame.forced.push_back(move);
-      sent = true;
+    // With one card a draw every stock card stays within reach whatever leaves the row, so a safe card
+    // anywhere in it goes home, after the taps that bring it up. With three, taking a card out shifts the
+    // triples after it, which may put another card out of reach: that one is left to the search.
+    for (int q = 1; drawCount_ == 1 && q <= state.talonCount && !sent; ++q) {
+      if (SolverRules::IsSafeToSendHome(state.talon[At(q - 1)], state.foundations)) {
+        const Move move{
+            MoveKind::TALON_TO_FOUNDATION, static_cast<std::uint8_t>(q), 0, 0, 0, Demand::NONE, NO_CARD};
+        Apply(state, move);
+        frame.forced.push_back(move);
+        sent = true;
+      }
     }
   }
 }
