@@ -1,6 +1,7 @@
-// The CPU cost of one frame of the table: 200 sprites, an emitter keeping about 50 embers alive and 30
-// texts of the interface, updated and submitted, on the headless device and on OpenGL (SDL's offscreen driver
-// without a display, or a real or virtual X server). Run with --benchmark_repetitions=5
+// The CPU cost of one frame of the table: 200 sprites, with their soft shadows (argument 1) or without (0),
+// an emitter keeping about 50 embers alive and 30 texts of the interface, updated and submitted, on the
+// headless device and on OpenGL (SDL's offscreen driver without a display, or a real or virtual X server).
+// Run with --benchmark_repetitions=5
 // --benchmark_report_aggregates_only=true and read the medians.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShadow.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -36,7 +38,7 @@ constexpr int TEXTS = 30;
 
 class TableFrame {
  public:
-  explicit TableFrame(RenderDevice& device) : renderer_(device) {
+  TableFrame(RenderDevice& device, bool shadows) : renderer_(device) {
     Time::Reset();
     Random::InitState(1);
     SortingLayers::Set({"Background", "AttachedCard", "DettachedCard", "Effects"});
@@ -62,6 +64,13 @@ class TableFrame {
       renderer.SetSprite(sprites[static_cast<std::size_t>(row % TEXTURES)]);
       renderer.SetSortingLayerName(i % 25 == 0 ? "DettachedCard" : "AttachedCard");
       renderer.SetSortingOrder(row);
+      if (!shadows) continue;
+      SpriteShadow& shadow = card.AddComponent<SpriteShadow>();
+      shadow.SetCasters({&renderer});
+      shadow.SetSize(renderer.Size());
+      shadow.SetOpaqueCasters(true);
+      shadow.SetLooks({{0.03f, -0.06f}, 0.03f, 0.16f, 0.5f}, {{0.14f, -0.3f}, 0.12f, 0.5f, 0.42f});
+      shadow.SetLift(renderer.SortingLayerName() == "DettachedCard" ? 1.0f : 0.0f);
     }
 
     SceneObject& embers = scene_.CreateObject("embers");
@@ -111,7 +120,7 @@ class TableFrame {
 void RunFrames(benchmark::State& state, RenderDevice& device) {
   RenderDevice::SetCurrent(&device);
   {
-    TableFrame frame(device);
+    TableFrame frame(device, state.range(0) != 0);
     for (auto _ : state) frame.Step();
     state.counters["drawn"] = static_cast<double>(frame.DrawnCount());
   }
@@ -122,7 +131,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
   HeadlessRenderDevice device;
   RunFrames(state, device);
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_GlFrame(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -137,6 +146,6 @@ void BM_GlFrame(benchmark::State& state) {
   GlRenderDevice device(window->Handle());
   RunFrames(state, device);
 }
-BENCHMARK(BM_GlFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/table/Card.h"
 #include "game/table/LayerName.h"
+#include "scene/CardShadow.h"
 #include "scene/TableLayout.h"
 
 namespace scene {
@@ -29,6 +30,7 @@ engine::Template CardTemplate() {
     AddSide(scene, card, "Face", 180.0f);
     AddSide(scene, card, "Back", 0.0f);
     card.AddComponent<engine::BoxCollider>(glm::vec3(TableLayout::CARD_SIZE, 0.0f));
+    AddCardShadow(card);
     // Last, so that it finds its renderers and collider when it is created.
     card.AddComponent<game::Card>();
     return card;

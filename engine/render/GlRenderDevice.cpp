@@ -26,6 +26,8 @@ const char* ShaderName(ShaderKind shader) {
       return "DISSOLVE";
     case ShaderKind::SKY:
       return "SKY";
+    case ShaderKind::SHADOW:
+      return "SHADOW";
   }
   return "SPRITE";
 }
@@ -48,8 +50,8 @@ bool Provides(const std::vector<std::pair<std::string, Named>>& values, const st
 }  // namespace
 
 GlRenderDevice::GlRenderDevice(SDL_Window* window) : window_(window) {
-  for (ShaderKind shader :
-       {ShaderKind::SPRITE, ShaderKind::ADDITIVE, ShaderKind::DISSOLVE, ShaderKind::SKY}) {
+  for (ShaderKind shader : {ShaderKind::SPRITE, ShaderKind::ADDITIVE, ShaderKind::DISSOLVE, ShaderKind::SKY,
+                            ShaderKind::SHADOW}) {
     const GlShaderSource source = ShaderSourceFor(shader);
     auto program = std::make_unique<GlShaderProgram>(ShaderName(shader), source.vertex, source.fragment);
     program->Use();
@@ -183,7 +185,38 @@ void GlRenderDevice::Draw(const DrawCommand& command) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(command.indices.size() * sizeof(std::uint32_t)),
                command.indices.data(), GL_STREAM_DRAW);
+  if (command.shader == ShaderKind::SHADOW) {
+    DrawShadows(program, command);
+  } else {
+    DrawElements(command);
+  }
+}
+
+void GlRenderDevice::DrawElements(const DrawCommand& command) const {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+// The frame's alpha channel holds, for the length of the command, how much light the shadows leave; see the
+// shadow shader. Whatever drew the alpha before does not matter, and it is 1 again afterwards, as the
+// premultiplied blending of everything else leaves it over an opaque clear.
+void GlRenderDevice::DrawShadows(GlShaderProgram& program, const DrawCommand& command) const {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glDisable(GL_BLEND);
+  program.SetInt("u_pass", 0);
+  DrawElements(command);
+
+  glEnable(GL_BLEND);
+  glBlendEquationSeparate(GL_FUNC_ADD, GL_MIN);
+  program.SetInt("u_pass", 1);
+  DrawElements(command);
+
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFuncSeparate(GL_ZERO, GL_DST_ALPHA, GL_ONE, GL_ZERO);
+  program.SetInt("u_pass", 2);
+  DrawElements(command);
+
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlRenderDevice::EndFrame() {

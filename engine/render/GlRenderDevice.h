@@ -42,9 +42,11 @@ class GlRenderDevice : public RenderDevice {
   GlShaderProgram& ProgramFor(ShaderKind shader);
   void BindTexture(GLenum unit, const Texture* texture) const;
   void ApplyProperties(GlShaderProgram& program, const DrawCommand& command) const;
+  void DrawElements(const DrawCommand& command) const;
+  void DrawShadows(GlShaderProgram& program, const DrawCommand& command) const;
 
   SDL_Window* window_;
-  std::array<std::unique_ptr<GlShaderProgram>, 4> programs_;
+  std::array<std::unique_ptr<GlShaderProgram>, 5> programs_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;

@@ -39,6 +39,22 @@ void main() {
 }
 )";
 
+// A shadow is drawn in three passes over the same quads (GlRenderDevice::DrawShadows): the first sets the
+// frame's alpha to 1 under them, the second keeps there the least of that alpha and one minus each shadow's
+// strength, the third multiplies the colour by the alpha so kept and sets it back to 1. Every pixel is then
+// darkened once, by the darkest shadow over it, however many overlap. The strength falls off smoothly from
+// the middle (uv 0) to the outer edge (length 1), which rounds the corners as a blur does.
+constexpr const char* SHADOW_FRAGMENT = R"(#version 330 core
+uniform int u_pass;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+  float shade = u_pass == 1 ? v_color.a * (1.0 - smoothstep(0.0, 1.0, length(v_uv))) : 0.0;
+  fragColor = vec4(0.0, 0.0, 0.0, 1.0 - shade);
+}
+)";
+
 // The burn front advances through the noise as _Progress falls: texels whose noise lies above the front are
 // gone; just behind the front a thin rim glows ember-orange, hottest (yellow-orange) right at the edge;
 // behind the rim the face is scorched brown, fading back to its own colour. The fractal noise bunches round
@@ -248,6 +264,8 @@ GlShaderSource ShaderSourceFor(ShaderKind shader) {
       return {WORLD_VERTEX, DISSOLVE_FRAGMENT};
     case ShaderKind::SKY:
       return {SKY_VERTEX, SKY_FRAGMENT};
+    case ShaderKind::SHADOW:
+      return {WORLD_VERTEX, SHADOW_FRAGMENT};
   }
   return {WORLD_VERTEX, SPRITE_FRAGMENT};
 }

@@ -47,6 +47,10 @@ enum class ShaderKind {
   ADDITIVE,  // glints, embers
   DISSOLVE,  // "_Progress" 1 whole .. 0 gone, over a noise mask
   SKY,       // a backdrop turned by "_Rotation"
+  // Darkens what is already drawn: v_color.a is the shadow's strength, falling off with the length of uv
+  // from full at 0 to nothing at 1. Where the shadows of one command overlap, the darkest wins rather than
+  // their sum; the tint and the texture are not used.
+  SHADOW,
 };
 
 enum class CullMode { NONE, BACK };  // BACK: only the side facing the camera is drawn

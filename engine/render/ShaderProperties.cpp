@@ -21,6 +21,7 @@ const ShaderDefaults& DefaultsFor(ShaderKind shader) {
       return sky;
     case ShaderKind::SPRITE:
     case ShaderKind::ADDITIVE:
+    case ShaderKind::SHADOW:
       return none;
   }
   return none;

@@ -44,18 +44,31 @@ void SpriteBatcher::Add(const SpriteLook& look, std::span<const SpriteQuad> quad
     if (look.oneSided && !FacesCamera(quad)) continue;
     const std::optional<glm::vec4> rect = ScreenRect(quad);
     if (!rect) continue;
-    if (!drawnRect) {
-      if (!Continues(look)) {
-        Flush();
-        StartCommand(look);
-      }
-      if (!pending_.label.empty()) pending_.label += ", ";
-      pending_.label += look.objectName;
-    }
+    if (!drawnRect) Join(look);
     Append(quad);
     drawnRect = drawnRect ? Union(*drawnRect, *rect) : *rect;
   }
   if (drawnRect) Record(look, *drawnRect);
+}
+
+void SpriteBatcher::AddPieces(const SpriteLook& look, const SpriteQuad& outline,
+                              std::span<const SpriteQuad> pieces) {
+  if (Invisible(look) || outline.color.a <= 0 || pieces.empty()) return;
+  if (look.oneSided && !FacesCamera(outline)) return;
+  const std::optional<glm::vec4> rect = ScreenRect(outline);
+  if (!rect) return;
+  Join(look);
+  for (const SpriteQuad& piece : pieces) Append(piece);
+  Record(look, *rect);
+}
+
+void SpriteBatcher::Join(const SpriteLook& look) {
+  if (!Continues(look)) {
+    Flush();
+    StartCommand(look);
+  }
+  if (!pending_.label.empty()) pending_.label += ", ";
+  pending_.label += look.objectName;
 }
 
 void SpriteBatcher::Record(const SpriteLook& look, const glm::vec4& screenRect) {

@@ -36,6 +36,8 @@ class SpriteBatcher : public SpriteSubmission {
   // The sorting layer and order the record gives to what the next drawable adds.
   void BeginDrawable(std::string_view layer, int order);
   void Add(const SpriteLook& look, std::span<const SpriteQuad> quads) override;
+  void AddPieces(const SpriteLook& look, const SpriteQuad& outline,
+                 std::span<const SpriteQuad> pieces) override;
   // Sends the command being built and ends the record with the last entry drawn this frame.
   void End();
 
@@ -47,6 +49,8 @@ class SpriteBatcher : public SpriteSubmission {
   std::optional<glm::vec4> ScreenRect(const SpriteQuad& quad) const;
   bool Continues(const SpriteLook& look) const;
   void StartCommand(const SpriteLook& look);
+  // Into the command being built, or a new one when the look differs from it.
+  void Join(const SpriteLook& look);
   void Append(const SpriteQuad& quad);
   void Record(const SpriteLook& look, const glm::vec4& screenRect);
 

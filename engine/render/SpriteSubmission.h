@@ -23,6 +23,10 @@ class SpriteSubmission {
  public:
   virtual ~SpriteSubmission() = default;
   virtual void Add(const SpriteLook& look, std::span<const SpriteQuad> quads) = 0;
+  // Pieces of one shape that are seen or left out together, all within `outline`: the outline alone is
+  // tested against the view and entered in the record of the frame, and it is not drawn.
+  virtual void AddPieces(const SpriteLook& look, const SpriteQuad& outline,
+                         std::span<const SpriteQuad> pieces) = 0;
 };
 
 }  // namespace engine

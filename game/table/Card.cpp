@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShadow.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/resources/PoolingObject.h"
 #include "game/rules/PlayerMovementType.h"
@@ -44,6 +45,7 @@ void Card::OnCreated() {
   const std::vector<engine::SpriteRenderer*> renderers =
       Object().CollectInChildren<engine::SpriteRenderer>(true);
   collider_ = Get<engine::BoxCollider>();
+  shadow_ = Get<engine::SpriteShadow>();
   if (renderers.size() < 2 || collider_ == nullptr) {
     throw std::logic_error("The card template \"" + Object().Name() +
                            "\" needs a face and a back sprite renderer and a box collider");
@@ -97,6 +99,18 @@ void Card::SetOrder(int order) {
 void Card::ApplySortingLayer(std::string_view layerName) {
   face_->SetSortingLayerName(std::string(layerName));
   back_->SetSortingLayerName(std::string(layerName));
+  LiftShadow(layerName == LayerName::DETTACHED_CARD);
+}
+
+void Card::LiftShadow(bool lifted) {
+  if (shadow_ == nullptr) return;
+  const float lift = lifted ? 1.0f : 0.0f;
+  engine::Tweens().Kill(shadow_);
+  if (shadow_->Lift() == lift) return;
+  engine::SpriteShadow& shadow = *shadow_;
+  engine::Tweens().To<float>(
+      &shadow, [&shadow] { return shadow.Lift(); }, [&shadow](float value) { shadow.SetLift(value); }, lift,
+      SHADOW_LIFT_SECONDS, Object().LifeToken());
 }
 
 engine::Rigidbody* Card::GetRigidbody() const {
@@ -165,6 +179,10 @@ void Card::Clear() {
   SetBackAlpha(1.0f);
   tableSpot_ = nullptr;
   engine::Tweens().Kill(&GetTransform(), false);
+  if (shadow_ != nullptr) {
+    engine::Tweens().Kill(shadow_);
+    shadow_->SetLift(back_->SortingLayerName() == LayerName::DETTACHED_CARD ? 1.0f : 0.0f);
+  }
   ReturnPooledEffect();
 }
 

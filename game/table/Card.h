@@ -20,6 +20,7 @@ class BoxCollider;
 class Material;
 class Rigidbody;
 class SpriteRenderer;
+class SpriteShadow;
 }  // namespace engine
 
 namespace game {
@@ -37,6 +38,8 @@ class Card : public engine::Component {
   static constexpr int KEEP_ORDER = std::numeric_limits<int>::min();
   // Above every card lying on the table.
   static constexpr int LIFTED_ORDER = 52;
+  // How long the shadow takes to grow as the card leaves the table, and to shrink as it lands.
+  static constexpr float SHADOW_LIFT_SECONDS = 0.1f;
 
   CardValue Value = CardValue::NONE;
   CardSuit Suit = CardSuit::NONE;
@@ -70,7 +73,10 @@ class Card : public engine::Component {
   void SetOrder(int order);
   void UpdateOrder(int newOrder) { SetOrder(newOrder); }
   void LiftMe() { SetOrder(LIFTED_ORDER); }
+  // On the detached layer the card is held or flies, and its shadow shows it raised off the table.
   void ApplySortingLayer(std::string_view layerName);
+  // nullptr for a card made without one.
+  engine::SpriteShadow* Shadow() const { return shadow_; }
 
   engine::BoxCollider& GetCollider() const { return *collider_; }
   // nullptr unless physics is on.
@@ -108,11 +114,13 @@ class Card : public engine::Component {
 
  private:
   void ReturnPooledEffect();
+  void LiftShadow(bool lifted);
   friend class Deck;
 
   engine::SpriteRenderer* face_ = nullptr;
   engine::SpriteRenderer* back_ = nullptr;
   engine::BoxCollider* collider_ = nullptr;
+  engine::SpriteShadow* shadow_ = nullptr;
   std::shared_ptr<const engine::Material> originalFaceMaterial_;
   std::shared_ptr<const engine::Material> originalBackMaterial_;
   TableSpot* tableSpot_ = nullptr;

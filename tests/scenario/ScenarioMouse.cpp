@@ -82,6 +82,11 @@ glm::vec3 ScenarioMouse::GrabPoint(const game::Card& card) {
 glm::vec3 ScenarioMouse::DropPoint(const game::TableSpot& spot) { return spot.GetAttachingCardPosition(); }
 
 void ScenarioMouse::Drag(glm::vec3 from, glm::vec3 to) {
+  Hold(from, to);
+  Release(to);
+}
+
+void ScenarioMouse::Hold(glm::vec3 from, glm::vec3 to) {
   const glm::ivec2 start = WindowPoint(from);
   const glm::ivec2 end = WindowPoint(to);
   PushMouse(SDL_MOUSEBUTTONDOWN, start);
@@ -95,7 +100,10 @@ void ScenarioMouse::Drag(glm::vec3 from, glm::vec3 to) {
     PushMouse(SDL_MOUSEMOTION, glm::ivec2(glm::round(point)));
     StepFrame();
   }
-  PushMouse(SDL_MOUSEBUTTONUP, end);
+}
+
+void ScenarioMouse::Release(glm::vec3 at) {
+  PushMouse(SDL_MOUSEBUTTONUP, WindowPoint(at));
   StepFrame();
 }
 

@@ -42,6 +42,9 @@ class ScenarioMouse {
 
   // Press at `from`, hold past a tap's length, glide to `to` and release there.
   void Drag(glm::vec3 from, glm::vec3 to);
+  // A drag that has not been let go yet, and its release.
+  void Hold(glm::vec3 from, glm::vec3 to);
+  void Release(glm::vec3 at);
   // Press, and release in the next frame.
   void Tap(glm::vec3 at);
   // A tap at the middle of an interface part (a button, a toggle), wherever its screen lays it out.

@@ -132,6 +132,31 @@ TEST_F(GlRenderDeviceTest, ASlantedEdgeIsSmoothedByMultisampling) {
   ExpectPixel(frame, 4, SIZE / 2, {0, 0, 0, 255});
 }
 
+// Two shadows at half strength overlap in the middle of the frame, a third of none lies along its top, and a
+// sprite drawn after them covers the bottom rows: the shadows must darken the grey once, by the darker one,
+// and leave the blending of what comes after as it was.
+TEST_F(GlRenderDeviceTest, OverlappingShadowsDarkenAsTheDarkestAloneAndLeaveTheBlendingAsItWas) {
+  DrawCommand shadows = Quad({-1, -1}, {1.0f / 3, 0.5f}, {0, 0, 0, 0.5f}, nullptr, ShaderKind::SHADOW);
+  const DrawCommand right = Quad({-1.0f / 3, -1}, {1, 0.5f}, {0, 0, 0, 0.5f});
+  const DrawCommand faded = Quad({-1, 0.75f}, {1, 1}, {0, 0, 0, 1});
+  for (const DrawCommand* more : {&right, &faded}) {
+    const auto first = static_cast<std::uint32_t>(shadows.vertices.size());
+    shadows.vertices.insert(shadows.vertices.end(), more->vertices.begin(), more->vertices.end());
+    for (std::uint32_t index : more->indices) shadows.indices.push_back(first + index);
+  }
+  for (std::size_t i = 0; i < 8; ++i) shadows.vertices[i].uv = {0, 0};   // wholly dark
+  for (std::size_t i = 8; i < 12; ++i) shadows.vertices[i].uv = {1, 0};  // its outer edge: no shade
+  const DrawCommand after = Quad({-1, -1}, {1, -0.75f}, {0, 0, 1, 0.5f});
+
+  const Image frame = DrawFrame({0.8f, 0.8f, 0.8f, 1}, {shadows, after});
+  ExpectPixel(frame, 5, 32, {102, 102, 102, 255});   // one shadow
+  ExpectPixel(frame, 32, 32, {102, 102, 102, 255});  // two, no darker
+  ExpectPixel(frame, 58, 32, {102, 102, 102, 255});  // the other one
+  ExpectPixel(frame, 32, 3, {204, 204, 204, 255});   // a shadow's faded edge
+  ExpectPixel(frame, 32, 12, {204, 204, 204, 255});  // no shadow
+  ExpectPixel(frame, 32, 62, {51, 51, 178, 255});    // half blue over a shadow, blended as ever
+}
+
 TEST_F(GlRenderDeviceTest, ReadsTheFrameBackTopRowFirst) {
   const Image frame = DrawFrame({0, 0, 0, 1}, {Quad({-1, 0}, {1, 1}, {1, 0, 0, 1})});
   ASSERT_EQ(frame.width, SIZE);

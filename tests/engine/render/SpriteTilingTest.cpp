@@ -18,6 +18,9 @@ class RecordingSubmission : public SpriteSubmission {
     textures.push_back(look.texture);
     quads.insert(quads.end(), added.begin(), added.end());
   }
+  void AddPieces(const SpriteLook& look, const SpriteQuad&, std::span<const SpriteQuad> pieces) override {
+    Add(look, pieces);
+  }
 
   std::vector<const Texture*> textures;
   std::vector<SpriteQuad> quads;

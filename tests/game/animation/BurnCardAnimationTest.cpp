@@ -8,6 +8,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ShaderProperties.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShadow.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/animation/BurnCardAnimation.h"
 #include "game/resources/FXRepository.h"
@@ -58,6 +59,9 @@ TEST_F(BurnCardAnimationTest, TheFaceDissolvesAsTheCardDriftsUpAndTurnsALittle) 
   const float halfway = Progress(king);
   EXPECT_GT(halfway, 0.0f);
   EXPECT_LT(halfway, 1.0f);
+  ASSERT_NE(king.Shadow(), nullptr);
+  EXPECT_NE(runtime.Renderer().FindDrawn(king.Object().Name()), nullptr)
+      << "a half-burnt card casts a shadow";
   Seconds(4.0);
   EXPECT_FLOAT_EQ(Progress(king), 0.0f);
   const glm::vec3 end = king.GetTransform().Position();
@@ -66,6 +70,9 @@ TEST_F(BurnCardAnimationTest, TheFaceDissolvesAsTheCardDriftsUpAndTurnsALittle) 
   EXPECT_LE(end.y - start.y, 3.0f + 1e-3f);
   EXPECT_LE(std::abs(end.x - start.x), 1.0f + 1e-3f);
   EXPECT_EQ(runtime.Renderer().FindDrawn("Face"), nullptr) << "no face is left to see";
+  for (const engine::DrawnSprite& drawn : runtime.Renderer().LastFrameSprites()) {
+    EXPECT_NE(drawn.spriteName, engine::SpriteShadow::SPRITE_NAME) << drawn.objectName << " left a shadow";
+  }
 }
 
 TEST_F(BurnCardAnimationTest, EachEmberThinsOutWithItsFaceAndGoesBackToItsPoolWhenItsDissolveEnds) {

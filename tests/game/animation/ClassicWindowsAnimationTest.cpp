@@ -162,6 +162,8 @@ TEST_F(ClassicWindowsAnimationTest, ACardFlownFarOffIsNoLongerSimulated) {
   Seconds(30.0);
   const engine::Rigidbody& body = *TopFirst(0).front()->GetRigidbody();
   EXPECT_FALSE(body.IsSimulated());
+  EXPECT_EQ(runtime.Renderer().FindDrawn(TopFirst(0).front()->Object().Name()), nullptr)
+      << "its shadow left the screen with it";
   const engine::SceneObject* trail =
       runtime.GetScene().Find("Trail of " + TopFirst(0).front()->Object().Name());
   ASSERT_NE(trail, nullptr);

@@ -13,6 +13,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShadow.h"
 #include "game/table/LayerName.h"
 #include "scene/DealFreshTable.h"
 #include "scene/TableLayout.h"
@@ -134,10 +135,18 @@ TEST_F(DealtTableSceneTest, ShowsSevenFacesOnTwentyOneBacksAndTheStocksTopBack) 
   const std::vector<engine::DrawnSprite>& drawn = runtime.Renderer().LastFrameSprites();
   const std::vector<Card*>& cards = table.deck->GetAllCards();
   std::vector<const engine::DrawnSprite*> onTable;
+  std::set<std::string> shaded;
   for (const engine::DrawnSprite& sprite : drawn) {
-    if (sprite.layer == LayerName::ATTACHED_CARD) onTable.push_back(&sprite);
+    if (sprite.layer != LayerName::ATTACHED_CARD) continue;
+    if (sprite.spriteName == engine::SpriteShadow::SPRITE_NAME) {
+      EXPECT_TRUE(shaded.insert(sprite.objectName).second) << "a second shadow of " << sprite.objectName;
+      EXPECT_TRUE(onTable.empty()) << "the shadow of " << sprite.objectName << " over a card";
+    } else {
+      onTable.push_back(&sprite);
+    }
   }
   ASSERT_EQ(onTable.size(), 52u);
+  EXPECT_EQ(shaded.size(), 52u) << "every card casts its shadow";
 
   auto find = [&onTable](const std::string& sprite, int order, auto&& where) -> const engine::DrawnSprite* {
     for (const engine::DrawnSprite* candidate : onTable) {
