@@ -69,7 +69,7 @@ class TableFrame {
       shadow.SetCasters({&renderer});
       shadow.SetSize(renderer.Size());
       shadow.SetOpaqueCasters(true);
-      shadow.SetLooks({{0.03f, -0.06f}, 0.03f, 0.16f, 0.5f}, {{0.14f, -0.3f}, 0.12f, 0.5f, 0.42f});
+      shadow.SetLooks({{0.02f, -0.05f}, 0.02f, 0.16f, 0.55f}, {{0.14f, -0.3f}, 0.12f, 0.5f, 0.42f});
       shadow.SetLift(renderer.SortingLayerName() == "DettachedCard" ? 1.0f : 0.0f);
     }
 

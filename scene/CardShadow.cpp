@@ -12,8 +12,9 @@ namespace scene {
 namespace {
 // The light stands a little to the left of the player and above the table. A resting card's shadow is a thin
 // dark rim just below it, enough to lift it off the felt; the cards of a fan hide one another's shadows, so
-// no rim shows between them.
-constexpr engine::SpriteShadow::Look RESTING{{0.03f, -0.06f}, 0.03f, 0.16f, 0.5f};
+// no rim shows between them. Its offset and spread stay within half its softness, so that its middle lies
+// wholly under the card and only its rim is drawn.
+constexpr engine::SpriteShadow::Look RESTING{{0.02f, -0.05f}, 0.02f, 0.16f, 0.55f};
 constexpr engine::SpriteShadow::Look LIFTED{{0.14f, -0.3f}, 0.12f, 0.5f, 0.42f};
 }  // namespace
 

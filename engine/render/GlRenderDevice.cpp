@@ -197,23 +197,18 @@ void GlRenderDevice::DrawElements(const DrawCommand& command) const {
 }
 
 // The frame's alpha channel holds, for the length of the command, how much light the shadows leave; see the
-// shadow shader. Whatever drew the alpha before does not matter, and it is 1 again afterwards, as the
-// premultiplied blending of everything else leaves it over an opaque clear.
+// shadow shader. It is 1 before, as the frame is cleared opaque and everything else blends premultiplied
+// colour over it, and 1 again after, so the shadows need no pass of their own to prepare it.
 void GlRenderDevice::DrawShadows(GlShaderProgram& program, const DrawCommand& command) const {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-  glDisable(GL_BLEND);
-  program.SetInt("u_pass", 0);
-  DrawElements(command);
-
-  glEnable(GL_BLEND);
   glBlendEquationSeparate(GL_FUNC_ADD, GL_MIN);
-  program.SetInt("u_pass", 1);
+  program.SetInt("u_apply", 0);
   DrawElements(command);
 
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBlendEquation(GL_FUNC_ADD);
   glBlendFuncSeparate(GL_ZERO, GL_DST_ALPHA, GL_ONE, GL_ZERO);
-  program.SetInt("u_pass", 2);
+  program.SetInt("u_apply", 1);
   DrawElements(command);
 
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

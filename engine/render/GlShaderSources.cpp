@@ -39,18 +39,18 @@ void main() {
 }
 )";
 
-// A shadow is drawn in three passes over the same quads (GlRenderDevice::DrawShadows): the first sets the
-// frame's alpha to 1 under them, the second keeps there the least of that alpha and one minus each shadow's
-// strength, the third multiplies the colour by the alpha so kept and sets it back to 1. Every pixel is then
-// darkened once, by the darkest shadow over it, however many overlap. The strength falls off smoothly from
+// A shadow is drawn in two passes over the same quads (GlRenderDevice::DrawShadows): the first keeps in the
+// frame's alpha, which is 1 in an opaque frame, the least of one minus each shadow's strength, the second
+// multiplies the colour by the alpha so kept and sets it back to 1. Every pixel is then darkened once, by
+// the darkest shadow over it, however many overlap. The strength falls off smoothly from
 // the middle (uv 0) to the outer edge (length 1), which rounds the corners as a blur does.
 constexpr const char* SHADOW_FRAGMENT = R"(#version 330 core
-uniform int u_pass;
+uniform bool u_apply;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 fragColor;
 void main() {
-  float shade = u_pass == 1 ? v_color.a * (1.0 - smoothstep(0.0, 1.0, length(v_uv))) : 0.0;
+  float shade = u_apply ? 0.0 : v_color.a * (1.0 - smoothstep(0.0, 1.0, length(v_uv)));
   fragColor = vec4(0.0, 0.0, 0.0, 1.0 - shade);
 }
 )";

@@ -105,9 +105,10 @@ void SpriteShadow::Submit(const Camera&, SpriteSubmission& submission) const {
   }
 
   // The middle lies under opaque casters when the offset, seen in their plane, keeps it within their edges.
-  const glm::vec2 localOffset(glm::inverse(glm::mat3(toWorld)) * offset);
-  const bool middleHidden = opaqueCasters_ && castersOpacity >= 1.0f &&
-                            glm::all(glm::lessThanEqual(glm::abs(localOffset) + inner, size_ * 0.5f));
+  const bool middleHidden =
+      opaqueCasters_ && castersOpacity >= 1.0f &&
+      glm::all(glm::lessThanEqual(glm::abs(glm::vec2(glm::inverse(glm::mat3(toWorld)) * offset)) + inner,
+                                  size_ * 0.5f));
 
   const Color color{0.0f, 0.0f, 0.0f, opacity};
   std::array<SpriteQuad, 9> pieces;
