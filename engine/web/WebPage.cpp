@@ -74,17 +74,13 @@ void WebPage::Rebuild() {
 void WebPage::Layout(glm::ivec2 viewport, int baseFontPixels) {
   viewport = glm::max(viewport, glm::ivec2(1));
   baseFontPixels = std::max(1, baseFontPixels);
-  // Text sizes are fixed when the document is made from its source, so a new base size makes it again.
-  const bool remake = dirty_ || document_ == nullptr || baseFontPixels != baseFontPixels_;
-  if (!remake && viewport == viewport_ && laidOutWidth_ == viewport.x) return;
+  if (!dirty_ && document_ != nullptr && baseFontPixels == baseFontPixels_ && viewport == viewport_) return;
   baseFontPixels_ = baseFontPixels;
   viewport_ = viewport;
-  if (remake) {
-    Rebuild();
-  } else {
-    container_.SetClientSize(viewport_.x, viewport_.y);
-    document_->media_changed();
-  }
+  // Text sizes are fixed when the document is made from its source, so a new base size makes it again. So
+  // does a new viewport: laid out again in place, a damaged page need not come out as a fresh layout at that
+  // width would, and a screen turned and turned back would not show the page it showed before.
+  Rebuild();
   if (document_ == nullptr) return;
   document_->render(viewport_.x);
   laidOutWidth_ = viewport_.x;

@@ -206,6 +206,33 @@ void WriteResources(Corpus& corpus) {
   corpus.Put("game_score_database", shipped("Databases/GameScore"));
 }
 
+// Every shipped rules page whole, and each of its sections alone under the page's head: the fuzzer mutates
+// small pages many times faster, and each section keeps its own kind of markup (the table diagram, the
+// point tables, the lists). A first byte of their own starts them at different type sizes.
+void WriteRulesPages(Corpus& corpus) {
+  std::vector<fs::path> pages;
+  for (const auto& entry : fs::directory_iterator(engine::Resources::DataFolder() / "rules")) {
+    if (entry.path().extension() == ".html") pages.push_back(entry.path());
+  }
+  if (pages.empty()) throw engine::MissingResource("No shipped rules pages");
+  std::sort(pages.begin(), pages.end());
+  char first = 0;
+  const auto put = [&](const std::string& html) { corpus.Put("rules_page", std::string(1, first++) + html); };
+  for (const fs::path& page : pages) {
+    const std::string html = ReadFile(page);
+    put(html);
+    const std::size_t body = html.find("<body>");
+    const std::size_t end = html.rfind("</body>");
+    if (body == std::string::npos || end == std::string::npos) continue;
+    const std::string head = html.substr(0, body + 6);
+    for (std::size_t section = html.find("<h2", body); section < end;) {
+      const std::size_t next = std::min(html.find("<h2", section + 1), end);
+      put(head + html.substr(section, next - section) + html.substr(end));
+      section = next;
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +243,7 @@ int main(int argc, char** argv) {
   fuzz::QuietLog();
   Corpus corpus{fs::path(argv[1])};
   WriteResources(corpus);
+  WriteRulesPages(corpus);
   WriteStats(corpus);
   WriteConfiguration(corpus);
   WriteWindowPlacements(corpus);
