@@ -7,9 +7,11 @@
 #include "engine/core/Json.h"
 #include "game/rules/PlayerMovementType.h"
 #include "game/scoring/TimeUtils.h"
+#include "game/settings/Configuration.h"
 #include "game/settings/JsonHelper.h"
 #include "game/settings/PlayerMovementRecord.h"
 #include "game/settings/SavedGame.h"
+#include "game/settings/Stats.h"
 
 namespace killsoak {
 
@@ -21,13 +23,24 @@ using enum SessionAction;
 constexpr std::size_t ALL_CARDS = 52;
 constexpr std::size_t CARDS_IN_STOCK_AT_DEAL = 24;
 
-// A stored state read back into the game's own records.
+// A stored state read back into the game's own records; absent records read as a first run's.
 struct Parsed {
   std::optional<game::SavedGame> match;
   std::vector<game::PlayerMovementRecord> history;
   int victories = 0;
+  game::Stats stats;
+  game::Configuration configuration;
+  int drawMode = 0;
+  int vegasMode = 0;
   std::vector<std::string> damage;
 };
+
+template <class Record>
+void ParseRecord(const std::string& text, Record& record, const std::string& what, Parsed& parsed) {
+  if (text.empty()) return;
+  if (const engine::JsonReadResult result = engine::Json::Read(text, record); !result)
+    parsed.damage.push_back(what + " is damaged: " + result.reason);
+}
 
 Parsed Parse(const StoredState& state, std::string_view whose) {
   Parsed parsed;
@@ -44,6 +57,10 @@ Parsed Parse(const StoredState& state, std::string_view whose) {
           game::JsonHelper::getJsonArray(state.PlayerMovements, parsed.history);
       !result)
     parsed.damage.push_back(std::string(whose) + " history is damaged: " + result.reason);
+  ParseRecord(state.Stats, parsed.stats, std::string(whose) + " statistics", parsed);
+  ParseRecord(state.Configuration, parsed.configuration, std::string(whose) + " settings", parsed);
+  parsed.drawMode = state.DrawMode;
+  parsed.vegasMode = state.VegasMode;
   return parsed;
 }
 
@@ -181,6 +198,9 @@ class Judgment {
     if (!action_) return Verdict(KillVerdict::Outcome::FAULT, "not the last rest, with nothing under way");
     const SessionAction action = action_->action;
     if (MayDealAMatch(action)) return JudgeDeal();
+    // Leaving to the main screen and coming back keeps the match as it lay, and stores nothing else.
+    if (action == LEAVE)
+      return Verdict(KillVerdict::Outcome::FAULT, "the way to the main screen and back changed the store");
     if (const std::optional<KillVerdict> win = JudgeWin()) return *win;
     if (action == AUTO_COMPLETE)
       return Verdict(KillVerdict::Outcome::FAULT, "an auto-complete stored short of its win");
@@ -306,7 +326,28 @@ class Judgment {
 
 bool Same(const Parsed& before, const Parsed& found) {
   return SameMatch(before.match, found.match) && before.history == found.history &&
-         before.victories == found.victories;
+         before.victories == found.victories && before.stats == found.stats &&
+         before.configuration == found.configuration && before.drawMode == found.drawMode &&
+         before.vegasMode == found.vegasMode;
+}
+
+// No kill may touch the statistics or the settings: the statistics change only with a counted win, the
+// settings never in a session (the restart to the winning line deals in the modes it chooses).
+std::vector<std::string> RecordFaults(const Parsed& before, const std::optional<JournalEntry>& action,
+                                      const Parsed& found, const KillVerdict& verdict) {
+  std::vector<std::string> faults;
+  const bool counted =
+      verdict.outcome == KillVerdict::Outcome::AFTER && found.victories == before.victories + 1;
+  if (!counted && !(found.stats == before.stats))
+    faults.push_back("the statistics changed without a counted win: was " + before.stats.ToString() +
+                     "; now" + found.stats.ToString());
+  if (!(found.configuration == before.configuration)) faults.push_back("the settings record changed");
+  const bool choosesModes = action && action->action == RESTART;
+  if (!choosesModes && (found.drawMode != before.drawMode || found.vegasMode != before.vegasMode))
+    faults.push_back("the mode switches changed from draw " + std::to_string(before.drawMode) + ", Vegas " +
+                     std::to_string(before.vegasMode) + " to draw " + std::to_string(found.drawMode) +
+                     ", Vegas " + std::to_string(found.vegasMode));
+  return faults;
 }
 
 }  // namespace
@@ -326,6 +367,8 @@ KillVerdict KillJudge::Judge(const StoredState& before, const std::optional<Jour
   } else {
     verdict = Judgment(was, action, is, points_).Run();
   }
+  const std::vector<std::string> recordFaults = RecordFaults(was, action, is, verdict);
+  faults.insert(faults.end(), recordFaults.begin(), recordFaults.end());
   if (verdict.outcome == KillVerdict::Outcome::FAULT) {
     verdict.faults.push_back("last rest: " + Summary(was));
     verdict.faults.push_back("found:     " + Summary(is));

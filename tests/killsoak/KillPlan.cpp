@@ -16,6 +16,8 @@ constexpr double MOST_SECONDS_INTO_DEAL = 7.0;
 constexpr double LEAST_SECONDS_INTO_WAND_FLIGHT = 2.3;
 constexpr double MOST_SECONDS_INTO_WAND_FLIGHT = 3.6;
 constexpr double MOST_SECONDS_AROUND_WIN = 8.0;
+// Out to the main screen and back in takes a few transitions of well under a second each.
+constexpr double MOST_SECONDS_INTO_SCREEN_CHANGE = 4.0;
 constexpr double MOST_SECONDS_ANY_TIME = 12.0;
 constexpr int MOST_OCCURRENCES = 3;
 
@@ -28,13 +30,14 @@ struct Share {
 };
 
 constexpr std::array SHARES{
-    Share{Kind::RIGHT_AFTER_ACTION, SessionFavour::UNDO, SessionAction::UNDO, 20},
-    Share{Kind::RIGHT_AFTER_ACTION, SessionFavour::DRAW, SessionAction::DRAW, 16},
-    Share{Kind::RIGHT_AFTER_ACTION, SessionFavour::WAND, SessionAction::WAND, 14},
+    Share{Kind::RIGHT_AFTER_ACTION, SessionFavour::UNDO, SessionAction::UNDO, 18},
+    Share{Kind::RIGHT_AFTER_ACTION, SessionFavour::DRAW, SessionAction::DRAW, 14},
+    Share{Kind::RIGHT_AFTER_ACTION, SessionFavour::WAND, SessionAction::WAND, 12},
     Share{Kind::DURING_WAND_FLIGHT, SessionFavour::WAND, SessionAction::WAND, 6},
-    Share{Kind::DURING_DEAL, SessionFavour::DEAL, SessionAction::NEW_GAME, 12},
-    Share{Kind::AROUND_WIN, SessionFavour::LINE, SessionAction::AUTO_COMPLETE, 13},
-    Share{Kind::ANY_TIME, SessionFavour::NONE, std::nullopt, 19},
+    Share{Kind::DURING_DEAL, SessionFavour::DEAL, SessionAction::NEW_GAME, 11},
+    Share{Kind::AROUND_WIN, SessionFavour::LINE, SessionAction::AUTO_COMPLETE, 12},
+    Share{Kind::DURING_SCREEN_CHANGE, SessionFavour::SCREENS, SessionAction::LEAVE, 13},
+    Share{Kind::ANY_TIME, SessionFavour::NONE, std::nullopt, 14},
 };
 
 const char* KindName(Kind kind) {
@@ -45,6 +48,8 @@ const char* KindName(Kind kind) {
       return "during the wand's flight after";
     case Kind::DURING_DEAL:
       return "during the deal after";
+    case Kind::DURING_SCREEN_CHANGE:
+      return "during the screen changes after";
     case Kind::AROUND_WIN:
       return "around the win after";
     case Kind::ANY_TIME:
@@ -111,6 +116,10 @@ KillPlan KillPlanner::Next() {
       break;
     case Kind::AROUND_WIN:
       plan.delaySeconds = Uniform(0.0, MOST_SECONDS_AROUND_WIN);
+      break;
+    case Kind::DURING_SCREEN_CHANGE:
+      plan.occurrence = std::uniform_int_distribution<int>(1, MOST_OCCURRENCES)(random_);
+      plan.delaySeconds = Uniform(0.0, MOST_SECONDS_INTO_SCREEN_CHANGE);
       break;
     case Kind::ANY_TIME:
       plan.delaySeconds = Uniform(0.0, MOST_SECONDS_ANY_TIME);

@@ -22,6 +22,9 @@ struct KillPlan {
     DURING_WAND_FLIGHT,
     // While a new match is dealt, and as the deal is stored.
     DURING_DEAL,
+    // Between screens: the back key's question, the way out to the main screen, Play and the stored
+    // match's question, and the match put back on the table.
+    DURING_SCREEN_CHANGE,
     // Over an auto-complete, the win it ends in and the seconds after it.
     AROUND_WIN,
     // Anywhere in the session, the launch included.

@@ -94,8 +94,11 @@ RoundRecord KillSoak::PlayRound(int round, const KillPlan& plan) {
   const std::filesystem::path judged = StoreFile::CopyInto(store_, options_.work / "judged");
   const std::filesystem::path pristine = StoreFile::CopyInto(store_, options_.work / "pristine");
   const StoredState found = StoreFile::Read(judged);
-  for (const std::filesystem::path& damaged : StoreFile::DamagedCopies(judged))
+  // Opening the copy ran the store's integrity check; a file that fails it is moved aside.
+  for (const std::filesystem::path& damaged : StoreFile::DamagedCopies(judged)) {
+    record.storeDamaged = true;
     record.faults.push_back("the store was damaged and moved aside as " + damaged.filename().string());
+  }
 
   record.inFlight = journal.InFlight();
   const std::optional<StoredState> lastRest = journal.LastRest();

@@ -24,7 +24,7 @@ constexpr const char* USAGE =
     "       test_killsoak soak --work DIR [--rounds N] [--seed N] [--keep DIR] [--headless] [--verbose]\n"
     "       test_killsoak check STORE\n"
     "       test_killsoak child --store FILE --journal FILE [--seed N] [--favour "
-    "none|undo|draw|wand|deal|line]"
+    "none|undo|draw|wand|deal|line|screens]"
     " [--headless]\n";
 
 int Usage() {

@@ -11,9 +11,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/input/InputChecker.h"
 #include "game/rules/PlayerMovement.h"
 #include "game/rules/PlayerMovementHandler.h"
 #include "game/rules/Solutioner.h"
+#include "game/screens/popups/PopupHandler.h"
 #include "game/settings/PlayerMovementRecord.h"
 #include "game/settings/Preferences.h"
 #include "game/table/Card.h"
@@ -25,6 +27,7 @@
 #include "game/table/Waste.h"
 #include "tests/killsoak/Journal.h"
 #include "tests/killsoak/PacedFrames.h"
+#include "tests/killsoak/StoreFile.h"
 #include "tests/scenario/ChosenGameSeed.h"
 #include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/TableInvariants.h"
@@ -44,6 +47,8 @@ constexpr std::size_t PACED_LINE_MOVES = 6;
 // A won match sits on its closing screen this long before the player asks for the next one.
 constexpr double LEAST_SECONDS_AFTER_WIN = 1.0;
 constexpr double MOST_SECONDS_AFTER_WIN = 4.0;
+// Longer than the interface's least interval between two presses.
+constexpr double GATE_SECONDS = game::InputChecker::MINIMUM_UI_INPUT_INTERVAL + 0.05;
 // How often a drag or a tap plays the move the tip would show, rather than any card anywhere.
 constexpr double PLAYS_THE_TIP = 0.7;
 
@@ -53,10 +58,10 @@ struct Weight {
 };
 
 // How often each action comes, before the favour: mostly cards moved and drawn, now and then an aid, and
-// rarely a new deal.
+// rarely a new deal or a way out to the main screen and back.
 constexpr std::array BASE_WEIGHTS{
-    Weight{DRAG, 28}, Weight{TAP, 14}, Weight{DRAW, 20},         Weight{UNDO, 12},
-    Weight{TIP, 6},   Weight{WAND, 6}, Weight{AUTO_COMPLETE, 2}, Weight{NEW_GAME, 2},
+    Weight{DRAG, 28}, Weight{TAP, 14},          Weight{DRAW, 20},    Weight{UNDO, 12}, Weight{TIP, 6},
+    Weight{WAND, 6},  Weight{AUTO_COMPLETE, 2}, Weight{NEW_GAME, 2}, Weight{LEAVE, 2},
 };
 // The favoured action's weight, against about ninety for all the others together.
 constexpr int FAVOURED_WEIGHT = 40;
@@ -71,6 +76,8 @@ std::optional<SessionAction> FavouredAction(SessionFavour favour) {
       return WAND;
     case SessionFavour::DEAL:
       return NEW_GAME;
+    case SessionFavour::SCREENS:
+      return LEAVE;
     case SessionFavour::NONE:
     case SessionFavour::LINE:
       break;
@@ -172,9 +179,10 @@ bool RandomSession::PlayTheLineOpening() {
   {
     // The restart deals the chosen seed; later deals draw their own again.
     const scenario::ChosenGameSeed chosenSeed(line.seed);
+    // The restart deals in the line's modes, chosen as part of it.
+    AboutTo(RESTART, "to the winning line's deal");
     game::Preferences::SaveDrawMode(line.drawMode);
     game::Preferences::SaveVegasMode(false);
-    AboutTo(RESTART, "to the winning line's deal");
     PressActionKey(RESTART);
     if (!SettleAndJournal()) return false;
   }
@@ -218,6 +226,11 @@ void RandomSession::PlayRandomAction() {
       }
       return;
     }
+  }
+  if (action == LEAVE) {
+    AboutTo(LEAVE);
+    LeaveAndComeBack();
+    return;
   }
   // With no card in reach a drag or tap becomes a draw, which always has something to do.
   const SessionAction keyAction = action == DRAG || action == TAP ? DRAW : action;
@@ -292,8 +305,45 @@ void RandomSession::PressActionKey(SessionAction action) {
     case NEW_GAME_AFTER_WIN:
     case DRAG:
     case TAP:
+    case LEAVE:
       break;
   }
+}
+
+void RandomSession::LeaveAndComeBack() {
+  game::PopupHandler& popups = *app_.Popups().handler;
+  // A notice still up (no tip left, nothing to undo) is what the back key closes first.
+  if (popups.IsPopupVisible()) {
+    mouse_.PressKey(SDLK_ESCAPE);
+    if (!WaitForPopup(false)) {
+      journal_.Write(JournalEntry::Fault("the back key did not close the popup that was up"));
+      return;
+    }
+  }
+  // Then it asks whether to leave the match, which is kept; Enter answers yes once the question takes keys.
+  mouse_.PressKey(SDLK_ESCAPE);
+  if (!WaitForPopup(true)) {
+    journal_.Write(JournalEntry::Fault("the back key did not ask whether to leave the match"));
+    return;
+  }
+  mouse_.PressKey(SDLK_RETURN);
+  if (!scenario::WaitForMainScreen(app_, [this] { frames_.Step(); })) {
+    journal_.Write(JournalEntry::Fault("the back key and its Yes did not lead to the main screen"));
+    return;
+  }
+  if (!scenario::EnterFromMainScreen(app_, scenario::StoredMatchAnswer::RESUME, [this] { frames_.Step(); }))
+    journal_.Write(JournalEntry::Fault("the main screen did not put the kept match back"));
+}
+
+bool RandomSession::WaitForPopup(bool shown) {
+  const game::PopupHandler& popups = *app_.Popups().handler;
+  for (int frame = 0; frame < MOST_FRAMES_TO_SETTLE && popups.IsPopupVisible() != shown; ++frame)
+    frames_.Step();
+  if (popups.IsPopupVisible() != shown) return false;
+  // The interface takes no second press within its least interval of the first.
+  const double reachedAt = engine::Time::Steady();
+  while (engine::Time::Steady() - reachedAt < GATE_SECONDS) frames_.Step();
+  return true;
 }
 
 void RandomSession::AboutTo(SessionAction action, std::string detail) {
@@ -327,11 +377,7 @@ RandomSession::Settled RandomSession::Settle() {
 }
 
 void RandomSession::JournalRest(bool won) {
-  const engine::PreferenceStore& store = engine::PreferenceStore::Current();
-  StoredState state;
-  state.SavedGame = store.GetString(game::Preferences::SAVED_GAME);
-  state.PlayerMovements = store.GetString(game::Preferences::PLAYER_MOVEMENTS);
-  state.Victories = game::Preferences::GetStats().Victories;
+  StoredState state = StoreFile::ReadFrom(engine::PreferenceStore::Current());
   state.Won = won;
   std::vector<std::string> faults;
   if (won) {

@@ -22,7 +22,8 @@ class Journal;
 class PacedFrames;
 
 // A seeded random player of the whole app, through SDL's queue: the desktop keys for draw, undo, wand, tip,
-// auto-complete and new game, and the mouse for drags and taps of cards. It journals each action before its
+// auto-complete and new game, the mouse for drags and taps of cards, and the back key out to the main screen
+// and Play back in. It journals each action before its
 // first event and the stored state once the table rests again, and checks at every rest that the table
 // holds and is stored as it lies. It plays until it is killed.
 class RandomSession {
@@ -57,6 +58,10 @@ class RandomSession {
   CardAction ChooseDrag();
   CardAction ChooseTap();
   void PressActionKey(SessionAction action);
+  // Out to the main screen by the back key and in again by Play, resuming the kept match.
+  void LeaveAndComeBack();
+  // Frames until a popup is shown (or none is), and then until the interface takes the next press.
+  [[nodiscard]] bool WaitForPopup(bool shown);
 
   void AboutTo(SessionAction action, std::string detail = {});
   // Frames until the table rests (and the input gates take the next action) or the won match has closed;

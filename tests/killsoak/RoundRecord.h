@@ -26,6 +26,8 @@ struct RoundRecord {
   bool restedOnAWin = false;
   KillVerdict verdict;
   bool resumed = false;
+  // Opening the store the kill left failed its integrity check, and the store moved it aside.
+  bool storeDamaged = false;
   int journalledActions = 0;
   // Everything wrong in the round: the kill's verdict, the resumed match, the journalled rests.
   std::vector<std::string> faults;

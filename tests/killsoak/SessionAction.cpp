@@ -9,7 +9,7 @@ namespace {
 
 using enum SessionAction;
 
-constexpr std::array<std::pair<SessionAction, std::string_view>, 11> NAMES{{
+constexpr std::array<std::pair<SessionAction, std::string_view>, 12> NAMES{{
     {START, "start"},
     {DRAW, "draw"},
     {UNDO, "undo"},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<SessionAction, std::string_view>, 11> NAMES{{
     {NEW_GAME_AFTER_WIN, "new-game-after-win"},
     {DRAG, "drag"},
     {TAP, "tap"},
+    {LEAVE, "leave"},
 }};
 
 }  // namespace

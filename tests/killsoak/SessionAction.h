@@ -25,6 +25,9 @@ enum class SessionAction {
   DRAG,
   // A short click on a card, which sends it where the game finds it a place.
   TAP,
+  // Out of the match to the main screen by the back key (the match kept), and back in by Play and the
+  // stored match's Yes: screen changes only, which store nothing new.
+  LEAVE,
 };
 
 // Each is one word, so that it leads its journal line.

@@ -9,13 +9,14 @@ namespace {
 
 using enum SessionFavour;
 
-constexpr std::array<std::pair<SessionFavour, std::string_view>, 6> NAMES{{
+constexpr std::array<std::pair<SessionFavour, std::string_view>, 7> NAMES{{
     {NONE, "none"},
     {UNDO, "undo"},
     {DRAW, "draw"},
     {WAND, "wand"},
     {DEAL, "deal"},
     {LINE, "line"},
+    {SCREENS, "screens"},
 }};
 
 }  // namespace

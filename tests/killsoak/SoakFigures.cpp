@@ -55,6 +55,7 @@ void SoakFigures::Add(const RoundRecord& round) {
   }
   ++inFlight_[InFlightGroup(round)];
   if (round.resumed) ++resumed_;
+  if (!round.storeDamaged) ++integrityClean_;
   switch (round.verdict.outcome) {
     case KillVerdict::Outcome::BEFORE:
       ++(round.inFlight ? before_ : atRest_);
@@ -103,6 +104,8 @@ std::string SoakFigures::Report() const {
           std::to_string(after_) + ", neither " + std::to_string(faulty_) + "\n";
   text +=
       "matches resumed by a fresh app: " + std::to_string(resumed_) + " of " + std::to_string(kills_) + "\n";
+  text += "stores passing the integrity check as they were left: " + std::to_string(integrityClean_) +
+          " of " + std::to_string(kills_) + "\n";
   text += "journalled actions judged between two rests: " + std::to_string(journalledActions_) + "\n";
   text += "rounds with faults: " + std::to_string(faultReports_.size()) + "\n";
   for (const std::string& report : faultReports_) text += report;

@@ -29,6 +29,7 @@ class SoakFigures {
   int after_ = 0;
   int faulty_ = 0;
   int resumed_ = 0;
+  int integrityClean_ = 0;
   int journalledActions_ = 0;
   std::vector<std::string> faultReports_;
   // The last round whose resumed match had faults, and those faults.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/settings/ConfigurationPreferences.h"
 #include "game/settings/Preferences.h"
 #include "game/settings/Stats.h"
 #include "tests/scenario/StoreFileCopies.h"
@@ -30,14 +31,22 @@ std::filesystem::path StoreFile::CopyInto(const std::filesystem::path& file,
 
 StoredState StoreFile::Read(const std::filesystem::path& file) {
   const engine::PreferenceStore store(file);
+  return ReadFrom(store);
+}
+
+StoredState StoreFile::ReadFrom(const engine::PreferenceStore& store) {
   StoredState state;
   state.SavedGame = store.GetString(game::Preferences::SAVED_GAME);
   state.PlayerMovements = store.GetString(game::Preferences::PLAYER_MOVEMENTS);
+  state.Stats = store.GetString(game::Preferences::STATS);
+  state.Configuration = store.GetString(game::ConfigurationPreferences::CONFIGURATION);
+  // Absent switches read as the game reads them.
+  state.DrawMode = store.GetInt(game::Preferences::DRAW_MODE, state.DrawMode);
+  state.VegasMode = store.GetInt(game::Preferences::VEGAS_MODE, state.VegasMode);
   game::Stats stats;
-  const std::string statsText = store.GetString(game::Preferences::STATS);
-  if (!statsText.empty()) {
+  if (!state.Stats.empty()) {
     // Damaged statistics count no victory the journal could hold, so they never pass for the expected ones.
-    state.Victories = engine::Json::Read(statsText, stats) ? stats.Victories : DAMAGED_STATS;
+    state.Victories = engine::Json::Read(state.Stats, stats) ? stats.Victories : DAMAGED_STATS;
   }
   return state;
 }
