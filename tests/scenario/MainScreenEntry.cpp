@@ -20,17 +20,6 @@ constexpr int MOST_FRAMES_TO_WAIT = 1200;
 // Longer than the interface's least interval between two presses.
 constexpr double GATE_WAIT_SECONDS = game::InputChecker::MINIMUM_UI_INPUT_INTERVAL + 0.05;
 
-bool MainScreenAlone(VelmoraApp& app) {
-  const scene::ScreenNavigationHandles& screens = app.Screens();
-  if (screens.navigator->CurrentScreen() != game::ScreenID::MAIN) return false;
-  if (app.Popups().handler->IsPopupVisible()) return false;
-  for (const game::ScreenID screen :
-       {game::ScreenID::GAME, game::ScreenID::CONFIG, game::ScreenID::STATS, game::ScreenID::END_GAME}) {
-    if (screens.Screen(screen).ActiveSelf()) return false;
-  }
-  return screens.Screen(game::ScreenID::MAIN).ActiveInHierarchy();
-}
-
 void Advance(VelmoraApp& app, const std::function<void()>& stepFrame) {
   if (stepFrame) {
     stepFrame();
@@ -50,6 +39,17 @@ bool WaitThenSettle(VelmoraApp& app, const std::function<bool()>& done,
 }
 
 }  // namespace
+
+bool MainScreenAlone(VelmoraApp& app) {
+  const scene::ScreenNavigationHandles& screens = app.Screens();
+  if (screens.navigator->CurrentScreen() != game::ScreenID::MAIN) return false;
+  if (app.Popups().handler->IsPopupVisible()) return false;
+  for (const game::ScreenID screen :
+       {game::ScreenID::GAME, game::ScreenID::CONFIG, game::ScreenID::STATS, game::ScreenID::END_GAME}) {
+    if (screens.Screen(screen).ActiveSelf()) return false;
+  }
+  return screens.Screen(game::ScreenID::MAIN).ActiveInHierarchy();
+}
 
 bool WaitForMainScreen(VelmoraApp& app, const std::function<void()>& stepFrame) {
   return WaitThenSettle(

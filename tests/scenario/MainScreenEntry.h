@@ -20,6 +20,9 @@ enum class StoredMatchAnswer { RESUME, NEW_MATCH };
 [[nodiscard]] bool EnterFromMainScreen(VelmoraApp& app, StoredMatchAnswer answer = StoredMatchAnswer::RESUME,
                                        const std::function<void()>& stepFrame = {});
 
+// The main screen is the one shown, with no other screen over it and no popup.
+bool MainScreenAlone(VelmoraApp& app);
+
 // Frames until the main screen is shown alone and takes input.
 [[nodiscard]] bool WaitForMainScreen(VelmoraApp& app, const std::function<void()>& stepFrame = {});
 

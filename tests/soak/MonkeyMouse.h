@@ -54,6 +54,9 @@ class MonkeyMouse {
     StepFrames(1);
   }
 
+  // A draw of the mouse's own generator, for the seeds of whatever it drives that draws at random.
+  std::uint32_t NextSeed() { return static_cast<std::uint32_t>(random_()); }
+
   // What was pushed since the last ClearLog, one event a line.
   const std::string& Log() const { return log_; }
   void ClearLog() { log_.clear(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/VelmoraApp.h"
+#include "engine/core/Random.h"
 #include "game/table/Deck.h"
 #include "game/table/Foundation.h"
 #include "game/table/GameHandler.h"
@@ -116,6 +117,9 @@ TEST_F(MonkeyTest, TenThousandRandomMouseEventsKeepTheTableWholeAndStored) {
   for (int events = 0; events < TOTAL_EVENTS;) {
     ++burst;
     mouse_.ClearLog();
+    // The shared generator deals every new match: drawn from the monkey's own seed at each burst, the deals,
+    // and with them the events, do not hang on whatever drew from it before.
+    engine::Random::InitState(static_cast<int>(mouse_.NextSeed()));
     const std::vector<game::TableSpotData> before = game::TableSnapshot::Take(*Table().tableSpots);
     const int length = std::min(mouse_.RandomBurstLength(), TOTAL_EVENTS - events);
     for (int event = 0; event < length; ++event) mouse_.PlayRandomEvent();
