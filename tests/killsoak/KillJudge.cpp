@@ -332,7 +332,8 @@ bool Same(const Parsed& before, const Parsed& found) {
 }
 
 // No kill may touch the statistics or the settings: the statistics change only with a counted win, the
-// settings never in a session (the restart to the winning line deals in the modes it chooses).
+// settings never in a session but for the mode switches a player sets before a deal (at the launch, and
+// for the restart to the winning line).
 std::vector<std::string> RecordFaults(const Parsed& before, const std::optional<JournalEntry>& action,
                                       const Parsed& found, const KillVerdict& verdict) {
   std::vector<std::string> faults;
@@ -342,7 +343,7 @@ std::vector<std::string> RecordFaults(const Parsed& before, const std::optional<
     faults.push_back("the statistics changed without a counted win: was " + before.stats.ToString() +
                      "; now" + found.stats.ToString());
   if (!(found.configuration == before.configuration)) faults.push_back("the settings record changed");
-  const bool choosesModes = action && action->action == RESTART;
+  const bool choosesModes = action && (action->action == START || action->action == RESTART);
   if (!choosesModes && (found.drawMode != before.drawMode || found.vegasMode != before.vegasMode))
     faults.push_back("the mode switches changed from draw " + std::to_string(before.drawMode) + ", Vegas " +
                      std::to_string(before.vegasMode) + " to draw " + std::to_string(found.drawMode) +

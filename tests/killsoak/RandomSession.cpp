@@ -294,12 +294,10 @@ void RandomSession::PressActionKey(SessionAction action) {
       break;
     // Both ask first; Enter answers yes.
     case NEW_GAME:
-      mouse_.PressKey(SDLK_n);
-      mouse_.PressKey(SDLK_RETURN);
+      AnswerYes(SDLK_n);
       break;
     case RESTART:
-      mouse_.PressKey(SDLK_r);
-      mouse_.PressKey(SDLK_RETURN);
+      AnswerYes(SDLK_r);
       break;
     case START:
     case NEW_GAME_AFTER_WIN:
@@ -310,23 +308,28 @@ void RandomSession::PressActionKey(SessionAction action) {
   }
 }
 
-void RandomSession::LeaveAndComeBack() {
-  game::PopupHandler& popups = *app_.Popups().handler;
-  // A notice still up (no tip left, nothing to undo) is what the back key closes first.
-  if (popups.IsPopupVisible()) {
+bool RandomSession::AnswerYes(SDL_Keycode key) {
+  // A popup still up (a notice, the auto-complete's offer) would take the Enter meant for the question: the
+  // back key closes it first.
+  if (app_.Popups().handler->IsPopupVisible()) {
     mouse_.PressKey(SDLK_ESCAPE);
     if (!WaitForPopup(false)) {
       journal_.Write(JournalEntry::Fault("the back key did not close the popup that was up"));
-      return;
+      return false;
     }
   }
-  // Then it asks whether to leave the match, which is kept; Enter answers yes once the question takes keys.
-  mouse_.PressKey(SDLK_ESCAPE);
+  mouse_.PressKey(key);
   if (!WaitForPopup(true)) {
-    journal_.Write(JournalEntry::Fault("the back key did not ask whether to leave the match"));
-    return;
+    journal_.Write(JournalEntry::Fault("the key asked nothing"));
+    return false;
   }
   mouse_.PressKey(SDLK_RETURN);
+  return true;
+}
+
+void RandomSession::LeaveAndComeBack() {
+  // The back key asks whether to leave the match, which is kept.
+  if (!AnswerYes(SDLK_ESCAPE)) return;
   if (!scenario::WaitForMainScreen(app_, [this] { frames_.Step(); })) {
     journal_.Write(JournalEntry::Fault("the back key and its Yes did not lead to the main screen"));
     return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_keycode.h>
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -58,6 +60,9 @@ class RandomSession {
   CardAction ChooseDrag();
   CardAction ChooseTap();
   void PressActionKey(SessionAction action);
+  // The key's question answered yes by Enter, once any popup that was up has been closed; false, with the
+  // fault journalled, when no question came.
+  bool AnswerYes(SDL_Keycode key);
   // Out to the main screen by the back key and in again by Play, resuming the kept match.
   void LeaveAndComeBack();
   // Frames until a popup is shown (or none is), and then until the interface takes the next press.
