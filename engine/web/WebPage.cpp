@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -21,6 +23,20 @@ litehtml::element::ptr FindById(const litehtml::element::ptr& element, const std
     if (auto found = FindById(element->get_child(static_cast<int>(i)), id)) return found;
   }
   return nullptr;
+}
+
+// The layout engine lays a table's cells out more than once to size its columns, and a table inside a cell
+// again for each of those times: the work grows exponentially with the nesting. Our pages nest none; a
+// damaged page that left ten tables open took seconds to lay out.
+constexpr int MOST_NESTED_TABLES = 4;
+
+int TableNesting(const litehtml::element::ptr& element) {
+  if (element == nullptr) return 0;
+  int deepest = 0;
+  for (std::size_t i = 0; i < element->get_children_count(); ++i)
+    deepest = std::max(deepest, TableNesting(element->get_child(static_cast<int>(i))));
+  const char* tag = element->get_tagName();
+  return deepest + (tag != nullptr && std::string_view(tag) == "table" ? 1 : 0);
 }
 
 }  // namespace
@@ -67,6 +83,13 @@ void WebPage::Rebuild() {
   container_.SetBaseFontSize(baseFontPixels_);
   container_.SetClientSize(viewport_.x, viewport_.y);
   document_ = litehtml::document::createFromUTF8(html_.c_str(), &container_, context_.get());
+  if (document_ != nullptr) {
+    if (const int nesting = TableNesting(document_->root()); nesting > MOST_NESTED_TABLES) {
+      Log::Warning("The page nests tables " + std::to_string(nesting) + " deep, more than " +
+                   std::to_string(MOST_NESTED_TABLES) + " can be laid out in time; it shows empty");
+      document_.reset();
+    }
+  }
   laidOutWidth_ = 0;
   dirty_ = false;
 }

@@ -17,7 +17,8 @@
 namespace engine::web {
 
 // One local HTML page laid out at a width and drawn band by band. Pages come from the data folder; a
-// page that cannot be read lays out empty, and a damaged one shows whatever text the parser recovers.
+// page that cannot be read lays out empty, and a damaged one shows whatever text the parser recovers, or
+// nothing when it nests tables deeper than can be laid out in time.
 class WebPage {
  public:
   WebPage();

@@ -26,6 +26,12 @@ constexpr glm::ivec2 PORTRAIT{360, 740};
 constexpr glm::ivec2 LANDSCAPE{740, 360};
 constexpr std::array BASE_PIXELS{14, 18, 24, 31};
 
+// As wide as the viewport, or empty: a page the view refuses to lay out (tables nested too deep) shows
+// nothing.
+bool LaidOutAt(const engine::web::WebPage& page, glm::ivec2 viewport) {
+  return page.Width() == viewport.x || (page.Width() == 0 && page.Height() == 0);
+}
+
 void CheckBand(engine::web::WebPage& page, int top) {
   const int height = std::clamp(page.Height() - top, 1, BAND_PIXELS);
   const engine::Image band = page.DrawBand(top, height);
@@ -37,7 +43,7 @@ void CheckBand(engine::web::WebPage& page, int top) {
 // The first band a reader sees and the one at the page's foot.
 void LayOutAndDraw(engine::web::WebPage& page, glm::ivec2 viewport, int basePixels) {
   page.Layout(viewport, basePixels);
-  FUZZ_CHECK(page.Width() == viewport.x);
+  FUZZ_CHECK(LaidOutAt(page, viewport));
   FUZZ_CHECK(page.Height() >= 0);
   CheckBand(page, 0);
   if (page.Height() > BAND_PIXELS) CheckBand(page, (page.Height() - 1) / BAND_PIXELS * BAND_PIXELS);
@@ -66,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The phone turned and back: the page laid out again at the other width, then as it was.
   page.Layout(LANDSCAPE, basePixels);
-  FUZZ_CHECK(page.Width() == LANDSCAPE.x);
+  FUZZ_CHECK(LaidOutAt(page, LANDSCAPE));
   CheckBand(page, 0);
   page.Layout(PORTRAIT, basePixels);
-  FUZZ_CHECK(page.Width() == PORTRAIT.x);
+  FUZZ_CHECK(LaidOutAt(page, PORTRAIT));
   FUZZ_CHECK(page.Height() == portraitHeight);
   return 0;
 }
