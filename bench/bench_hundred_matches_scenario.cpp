@@ -3,7 +3,8 @@
 // each of the five celebrations in turn after a win, and the next match dealt from the end-of-match screen as
 // a player deals it. It reports the CPU time this thread spends in each frame (p50, p99, the largest, and the
 // frames over a 60 Hz frame's 16.7 ms) and the live heap blocks and bytes once each deal lies at rest, from
-// the tenth match to the hundredth: pools, caches and leaks would all show there as growth. A match the
+// the tenth match to the hundredth (the means of the first and last ten): pools, caches and leaks would all
+// show there as growth. A match the
 // solver cannot finish is abandoned for a new deal and counted. Build in Release; one iteration plays all.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -71,6 +72,12 @@ constexpr int MATCHES = 100;
 // Memory is compared from here on: the first matches fill the caches and pools a long session keeps.
 constexpr int FIRST_MEASURED_MATCH = 10;
 constexpr double FRAME_BUDGET_MICROS = 1e6 / 60.0;
+// Room for every frame's time before the first one, so that the benchmark's own samples never grow the heap
+// it measures.
+constexpr std::size_t MOST_FRAMES = 3'000'000;
+// The heap is compared as the mean of ten deals at each end: what lives at one deal depends a little on
+// what still plays over the table (embers, a score's balloon).
+constexpr int SAMPLES_AT_EACH_END = 10;
 
 double ThreadCpuMicroseconds() {
   timespec now{};
@@ -109,12 +116,16 @@ struct Figures {
   std::vector<double> frameMicros;
   int won = 0;
   int abandoned = 0;
-  long long blocksAtFirst = 0;
-  long long bytesAtFirst = 0;
-  long long blocksAtLast = 0;
-  long long bytesAtLast = 0;
-  long long mostBlocks = 0;
+  // The live blocks and bytes at each deal from FIRST_MEASURED_MATCH on.
+  std::vector<long long> blocks;
+  std::vector<long long> bytes;
 };
+
+double MeanOf(const std::vector<long long>& samples, std::size_t from, std::size_t count) {
+  double sum = 0;
+  for (std::size_t k = from; k < from + count; ++k) sum += static_cast<double>(samples[k]);
+  return sum / static_cast<double>(count);
+}
 
 bool AllCardsHome(VelmoraApp& app) {
   for (const game::Card* card : app.Table().deck->GetAllCards()) {
@@ -144,6 +155,9 @@ class HundredMatches {
   // False, with the reason, when a match could not be dealt or did not close.
   bool Play(Figures& figures, std::string& failure) {
     figures_ = &figures;
+    figures.frameMicros.reserve(MOST_FRAMES);
+    figures.blocks.reserve(MATCHES);
+    figures.bytes.reserve(MATCHES);
     for (int match = 0; match < MATCHES; ++match) {
       const game::DrawMode drawMode = match % 2 == 0 ? game::DrawMode::ONE : game::DrawMode::THREE;
       game::Preferences::SaveDrawMode(drawMode);
@@ -194,15 +208,8 @@ class HundredMatches {
 
   void Sample(int match) {
     if (match + 1 < FIRST_MEASURED_MATCH) return;
-    const long long blocks = liveBlocks.load();
-    const long long bytes = liveBytes.load();
-    if (match + 1 == FIRST_MEASURED_MATCH) {
-      figures_->blocksAtFirst = blocks;
-      figures_->bytesAtFirst = bytes;
-    }
-    figures_->blocksAtLast = blocks;
-    figures_->bytesAtLast = bytes;
-    figures_->mostBlocks = std::max(figures_->mostBlocks, blocks);
+    figures_->blocks.push_back(liveBlocks.load());
+    figures_->bytes.push_back(liveBytes.load());
   }
 
   // The solver's line from the dealt table, played with the mouse; the auto-complete offer is taken when it
@@ -273,11 +280,13 @@ void BM_HundredMatches(benchmark::State& state) {
       static_cast<double>(frames.end() - std::upper_bound(frames.begin(), frames.end(), FRAME_BUDGET_MICROS));
   state.counters["won"] = figures.won;
   state.counters["abandoned"] = figures.abandoned;
-  state.counters["blocks_m10"] = static_cast<double>(figures.blocksAtFirst);
-  state.counters["blocks_m100"] = static_cast<double>(figures.blocksAtLast);
-  state.counters["blocks_most"] = static_cast<double>(figures.mostBlocks);
-  state.counters["kB_m10"] = static_cast<double>(figures.bytesAtFirst) / 1024.0;
-  state.counters["kB_m100"] = static_cast<double>(figures.bytesAtLast) / 1024.0;
+  const std::size_t last = figures.blocks.size() - SAMPLES_AT_EACH_END;
+  state.counters["blocks_m10_19"] = MeanOf(figures.blocks, 0, SAMPLES_AT_EACH_END);
+  state.counters["blocks_m91_100"] = MeanOf(figures.blocks, last, SAMPLES_AT_EACH_END);
+  state.counters["blocks_most"] =
+      static_cast<double>(*std::max_element(figures.blocks.begin(), figures.blocks.end()));
+  state.counters["kB_m10_19"] = MeanOf(figures.bytes, 0, SAMPLES_AT_EACH_END) / 1024.0;
+  state.counters["kB_m91_100"] = MeanOf(figures.bytes, last, SAMPLES_AT_EACH_END) / 1024.0;
   for (int celebration = 0; celebration < game::EndGameAnimation::CELEBRATION_COUNT; ++celebration)
     state.counters["celebration" + std::to_string(celebration)] =
         shown[static_cast<std::size_t>(celebration)];
