@@ -100,8 +100,9 @@ std::shared_ptr<Texture> GlRenderDevice::CreateTexture(const std::string& name, 
 void GlRenderDevice::PrepareOffThread(Image& straightPixels) const { PremultiplyInPlace(straightPixels); }
 
 std::shared_ptr<Texture> GlRenderDevice::CreateTextureWhenReady(const std::string& name, glm::ivec2 size,
-                                                                bool mipmaps, PixelsInTheMaking pixels) {
-  return std::make_shared<GlTexture>(name, size, mipmaps, anisotropy_, std::move(pixels));
+                                                                bool mipmaps, PixelsInTheMaking pixels,
+                                                                TextureDetail detail) {
+  return std::make_shared<GlTexture>(name, size, mipmaps, anisotropy_, std::move(pixels), std::move(detail));
 }
 
 void GlRenderDevice::UpdateTexture(Texture& texture, const Image& pixels) {

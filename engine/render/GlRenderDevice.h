@@ -29,8 +29,10 @@ class GlRenderDevice : public RenderDevice {
   std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& pixels, bool mipmaps) override;
   void UpdateTexture(Texture& texture, const Image& pixels) override;
   void PrepareOffThread(Image& straightPixels) const override;
+  bool MakesMipLevelsOffThread() const override { return true; }
   std::shared_ptr<Texture> CreateTextureWhenReady(const std::string& name, glm::ivec2 size, bool mipmaps,
-                                                  PixelsInTheMaking pixels) override;
+                                                  PixelsInTheMaking pixels,
+                                                  TextureDetail detail = {}) override;
 
   glm::ivec2 DrawableSize() const override;
   void BeginFrame(const Color& clear) override;

@@ -18,7 +18,8 @@ std::shared_ptr<Texture> HeadlessRenderDevice::CreateTexture(const std::string& 
 
 std::shared_ptr<Texture> HeadlessRenderDevice::CreateTextureWhenReady(const std::string& name,
                                                                       glm::ivec2 size, bool mipmaps,
-                                                                      PixelsInTheMaking pixels) {
+                                                                      PixelsInTheMaking pixels,
+                                                                      TextureDetail /*detail*/) {
   // Tests look at what a loaded sprite holds right after loading it: the pixels are waited for now.
   const DecodedPixels& decoded = pixels.get();
   if (!decoded.pixels || decoded.pixels->width != size.x || decoded.pixels->height != size.y) {

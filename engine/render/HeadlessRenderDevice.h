@@ -19,7 +19,8 @@ class HeadlessRenderDevice : public RenderDevice {
   std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& pixels, bool mipmaps) override;
   void UpdateTexture(Texture& texture, const Image& pixels) override;
   std::shared_ptr<Texture> CreateTextureWhenReady(const std::string& name, glm::ivec2 size, bool mipmaps,
-                                                  PixelsInTheMaking pixels) override;
+                                                  PixelsInTheMaking pixels,
+                                                  TextureDetail detail = {}) override;
 
   glm::ivec2 DrawableSize() const override { return drawableSize_; }
   // Stands for a window resize; a size below one pixel is raised to one.

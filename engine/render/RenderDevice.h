@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -32,6 +33,9 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::string& Name() const { return name_; }
+  // Told by whatever draws it, before it is bound: the most screen pixels one texel of its full picture
+  // covers in this drawing. A device that keeps textures at the detail they are drawn at listens.
+  virtual void NoteDrawnScale(float /*screenPixelsPerTexel*/) const {}
 
  protected:
   Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
@@ -99,12 +103,25 @@ struct Image {
   }
 };
 
-// Pixels a worker thread is still decoding: the pixels, or the reason there are none.
+// Pixels a worker thread is still decoding: the pixels, or the reason there are none. `pixels` may be a
+// smaller level of the picture (`level` halvings of it), and `smaller` the mipmap levels after it, when the
+// device makes them off the main thread (RenderDevice::MakesMipLevelsOffThread).
 struct DecodedPixels {
   std::optional<Image> pixels;
   std::string failure;
+  int level = 0;
+  std::vector<Image> smaller;
 };
 using PixelsInTheMaking = std::shared_future<DecodedPixels>;
+
+class DrawnDetail;
+
+// What a texture made from a file needs to follow the size it is drawn at: the detail it shares with the
+// pictures of its size, and a way to decode its file again at another level.
+struct TextureDetail {
+  std::shared_ptr<DrawnDetail> drawn;
+  std::function<PixelsInTheMaking(int level)> decodeAt;
+};
 
 class RenderDevice {
  public:
@@ -113,12 +130,18 @@ class RenderDevice {
   // What a device does to decoded pixels that needs none of its state, so that a worker thread can do it
   // before they are handed to CreateTextureWhenReady: the GL device premultiplies them here, once, in place.
   virtual void PrepareOffThread(Image& /*straightPixels*/) const {}
+  // Whether decoded pixels should come with their mipmap levels, from the level the texture is drawn at
+  // (see MipLevels.h), instead of at full size with the device building the levels.
+  virtual bool MakesMipLevelsOffThread() const { return false; }
   // A texture of `size` whose pixels (passed through PrepareOffThread) are still being made. It can be drawn
   // at once: the first time it is, the main thread waits for the pixels if it must and uploads them; no copy
   // is kept after that. Pixels that fail or differ from `size` leave it transparent, with one line in the
   // log. The headless device takes the pixels as soon as it is asked, and for such pixels makes nothing.
+  // With a detail, a texture drawn larger than the level it holds has its file decoded again at the level
+  // it needs, and shows the level it has until that is ready.
   virtual std::shared_ptr<Texture> CreateTextureWhenReady(const std::string& name, glm::ivec2 size,
-                                                          bool mipmaps, PixelsInTheMaking pixels) = 0;
+                                                          bool mipmaps, PixelsInTheMaking pixels,
+                                                          TextureDetail detail = {}) = 0;
 
   // Both throw std::invalid_argument for a malformed image; an update must keep the texture's size.
   virtual std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& pixels,

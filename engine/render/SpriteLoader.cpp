@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/MipLevels.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ bool SpriteLoader::HasCurrent() { return CurrentLoader() != nullptr; }
 void SpriteLoader::SetCurrent(SpriteLoader* loader) { CurrentLoader() = loader; }
 
 SpriteLoader::SpriteLoader(RenderDevice& device)
-    : device_(device), decoders_(std::make_unique<WorkerPool>(WorkerPool::ThreadsForThisMachine())) {
+    : device_(device), decoders_(std::make_shared<WorkerPool>(WorkerPool::ThreadsForThisMachine())) {
 #ifdef __GLIBC__
   // Decoded pixels are large, live only until their upload and are freed on another thread than the worker
   // that made them. By default the C library soon serves blocks of that size from the worker's own heap,
@@ -96,8 +97,18 @@ std::shared_ptr<Texture> SpriteLoader::TextureFor(const std::filesystem::path& f
   auto known = textures_.find(key);
   if (known != textures_.end()) return known->second;
   if (failed_.contains(key)) return nullptr;
-  std::shared_ptr<Texture> texture =
-      device_.CreateTextureWhenReady(file.stem().string(), size, true, Decode(file));
+  std::shared_ptr<DrawnDetail> detail = DetailFor(size);
+  TextureDetail following{detail,
+                          [this, file, detail, pool = std::weak_ptr<WorkerPool>(decoders_)](int level) {
+                            if (pool.expired()) {
+                              std::promise<DecodedPixels> gone;
+                              gone.set_value({std::nullopt, "its loader is gone", 0, {}});
+                              return gone.get_future().share();
+                            }
+                            return Decode(file, detail, level);
+                          }};
+  std::shared_ptr<Texture> texture = device_.CreateTextureWhenReady(
+      file.stem().string(), size, true, Decode(file, detail, std::nullopt), std::move(following));
   if (texture == nullptr) {
     // The device looked at the pixels at once and said why it refused them; once is enough.
     failed_.insert(key);
@@ -107,19 +118,32 @@ std::shared_ptr<Texture> SpriteLoader::TextureFor(const std::filesystem::path& f
   return texture;
 }
 
-PixelsInTheMaking SpriteLoader::Decode(const std::filesystem::path& file) {
+std::shared_ptr<DrawnDetail> SpriteLoader::DetailFor(glm::ivec2 size) {
+  std::shared_ptr<DrawnDetail>& detail = details_[{size.x, size.y}];
+  if (detail == nullptr) detail = std::make_shared<DrawnDetail>();
+  return detail;
+}
+
+PixelsInTheMaking SpriteLoader::Decode(const std::filesystem::path& file, std::shared_ptr<DrawnDetail> detail,
+                                       std::optional<int> level) {
   auto promise = std::make_shared<std::promise<DecodedPixels>>();
   PixelsInTheMaking pixels = promise->get_future().share();
-  decoders_->Submit([promise, file, &device = device_] {
+  decoders_->Submit([promise, file, detail = std::move(detail), level, &device = device_] {
     DecodedPixels decoded;
     decoded.pixels = DecodeImageFile(file, decoded.failure);
-    if (decoded.pixels) device.PrepareOffThread(*decoded.pixels);
+    if (decoded.pixels) {
+      device.PrepareOffThread(*decoded.pixels);
+      // Read as late as can be: the first frame that asks for a picture often draws one of its size too.
+      const glm::ivec2 size(decoded.pixels->width, decoded.pixels->height);
+      if (device.MakesMipLevelsOffThread()) MakeMipLevels(decoded, level.value_or(detail->Level(size)), true);
+    }
     promise->set_value(std::move(decoded));
   });
   return pixels;
 }
 
 void SpriteLoader::Clear() {
+  details_.clear();
   textures_.clear();
   sprites_.clear();
   failed_.clear();

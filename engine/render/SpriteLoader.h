@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/DrawnDetail.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/WorkerPool.h"
@@ -19,7 +20,8 @@ namespace engine {
 // same sprite, and sprites of one file at different scales share one texture. Textures get mipmaps.
 // Only a file's header is read on the caller's thread; its pixels are decoded on worker threads, and the
 // texture is filled when it is first drawn, so the sprites a scene asks for while it is built are decoded
-// side by side.
+// side by side. Pictures are decoded at the level they are drawn at (DrawnDetail, learnt from the pictures
+// of the same size drawn so far), and decoded again finer when one is drawn larger.
 class SpriteLoader {
  public:
   explicit SpriteLoader(RenderDevice& device);
@@ -58,7 +60,10 @@ class SpriteLoader {
   std::optional<glm::ivec2> SizeOf(const std::filesystem::path& file);
   // Decoding starts now; the texture is filled when first drawn (see RenderDevice::CreateTextureWhenReady).
   std::shared_ptr<Texture> TextureFor(const std::filesystem::path& file, glm::ivec2 size);
-  PixelsInTheMaking Decode(const std::filesystem::path& file);
+  // At `level`, or with none at the level the pictures of its size are drawn at when it is decoded.
+  PixelsInTheMaking Decode(const std::filesystem::path& file, std::shared_ptr<DrawnDetail> detail,
+                           std::optional<int> level);
+  std::shared_ptr<DrawnDetail> DetailFor(glm::ivec2 size);
   // Returns true the first time a path fails, so that the log has one line per missing sprite.
   bool FirstFailure(const std::string& path) { return failed_.insert(path).second; }
 
@@ -66,8 +71,10 @@ class SpriteLoader {
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::pair<std::string, float>, std::shared_ptr<Sprite>> sprites_;
   std::set<std::string> failed_;
-  // Last, so that its threads end before anything they were given.
-  std::unique_ptr<WorkerPool> decoders_;
+  std::map<std::pair<int, int>, std::shared_ptr<DrawnDetail>> details_;
+  // Last, so that its threads end before anything they were given. Shared only so that a texture that
+  // outlives the loader, asking for finer pixels, finds it gone.
+  std::shared_ptr<WorkerPool> decoders_;
 };
 
 }  // namespace engine

@@ -194,7 +194,7 @@ TEST_F(GlRenderDeviceTest, PixelsStillBeingMadeAreUploadedPremultipliedWhenFirst
   // Finished only after the texture was handed out, as a worker would; prepared as a worker prepares them.
   Image pixels = Solid(2, 2, {255, 255, 255, 128});
   device->PrepareOffThread(pixels);
-  decoding.set_value({std::move(pixels), {}});
+  decoding.set_value({std::move(pixels), {}, 0, {}});
   const Image frame = DrawFrame({0, 0, 0, 1}, {Quad({-1, -1}, {1, 1}, {1, 1, 1, 1}, texture.get())});
   ExpectPixel(frame, 32, 32, {128, 128, 128, 255});
   // Replacing waits for nothing and keeps the texture's size.
@@ -208,8 +208,8 @@ TEST_F(GlRenderDeviceTest, PixelsThatFailOrDifferInSizeDrawNothingAndSaySoOnce) 
     const char* name;
     DecodedPixels decoded;
   };
-  const Case cases[] = {{"failed", {std::nullopt, "the file is truncated"}},
-                        {"resized", {Solid(3, 2, {255, 0, 0, 255}), {}}}};
+  const Case cases[] = {{"failed", {std::nullopt, "the file is truncated", 0, {}}},
+                        {"resized", {Solid(3, 2, {255, 0, 0, 255}), {}, 0, {}}}};
   for (const Case& item : cases) {
     Log::ClearCaptured();
     std::promise<DecodedPixels> decoding;
