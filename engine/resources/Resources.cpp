@@ -63,10 +63,15 @@ std::filesystem::path Resources::DataFolder() {
   const char* fromEnvironment = std::getenv("VELMORA_DATA_DIR");
   if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
   if (char* base = SDL_GetBasePath()) {
-    const std::filesystem::path besideExecutable = std::filesystem::path(base) / "data";
+    const std::filesystem::path executableFolder(base);
     SDL_free(base);
-    std::error_code unknown;
-    if (std::filesystem::is_directory(besideExecutable, unknown)) return besideExecutable;
+    // Beside the executable in a build or an unpacked folder; where `cmake --install` puts it (bin/ and
+    // share/velmora/data under one prefix) wherever that prefix is.
+    for (const std::filesystem::path& candidate :
+         {executableFolder / "data", executableFolder / ".." / "share" / "velmora" / "data"}) {
+      std::error_code unknown;
+      if (std::filesystem::is_directory(candidate, unknown)) return candidate.lexically_normal();
+    }
   }
   return VELMORA_BUILD_DATA_DIR;
 }

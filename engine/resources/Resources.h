@@ -19,7 +19,7 @@ namespace engine {
 class Resources {
  public:
   // The folder set by SetDataFolder, else $VELMORA_DATA_DIR, else "data" beside the executable, else the
-  // build tree's data folder.
+  // installed "../share/velmora/data" from the executable's folder, else the build tree's data folder.
   static std::filesystem::path DataFolder();
   // An empty folder returns to the lookup above.
   static void SetDataFolder(std::filesystem::path folder);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/assetgen/art/AppIconPainter.h"
 #include "tools/assetgen/art/BackgroundPainter.h"
 #include "tools/assetgen/art/BackgroundStyleCatalog.h"
 #include "tools/assetgen/art/CardBackPainter.h"
@@ -41,7 +42,15 @@ std::vector<SpriteJob> SpriteCatalog::All() {
   AddTableMarks(jobs);
   AddEffects(jobs);
   UiSpriteCatalog::Add(jobs);
+  AddAppIcons(jobs);
   return jobs;
+}
+
+void SpriteCatalog::AddAppIcons(std::vector<SpriteJob>& jobs) {
+  for (const int size : AppIconPainter::SIZES) {
+    jobs.push_back({std::filesystem::path("Icons") / ("velmora_" + std::to_string(size) + ".png"), size, size,
+                    [size](cairo_t* cr, const FontLibrary&) { AppIconPainter::Paint(cr, size); }});
+  }
 }
 
 void SpriteCatalog::AddFaces(std::vector<SpriteJob>& jobs) {

@@ -6,7 +6,7 @@
 
 namespace assetgen {
 
-// Every sprite the game loads, under the path it loads it by (plus ".png").
+// Every sprite the game loads, under the path it loads it by (plus ".png"), and the desktop icons.
 class SpriteCatalog {
  public:
   static std::vector<SpriteJob> All();
@@ -17,6 +17,8 @@ class SpriteCatalog {
   static void AddBackgrounds(std::vector<SpriteJob>& jobs);
   static void AddTableMarks(std::vector<SpriteJob>& jobs);
   static void AddEffects(std::vector<SpriteJob>& jobs);
+  // The desktop's icons of the game (installed into the icon theme, not loaded by the game).
+  static void AddAppIcons(std::vector<SpriteJob>& jobs);
 };
 
 }  // namespace assetgen
