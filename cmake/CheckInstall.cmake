@@ -23,8 +23,8 @@ else()
 endif()
 
 set(data ${PREFIX}/share/velmora/data)
-foreach(needed Databases/GameFlavor.json Fonts/NotoSans-Regular.ttf Sprites/Backs/CLASSIC.png
-               Sprites/Faces/CLASSIC/hearts_01.png Sprites/UI/Logo/logo_en.png Sounds/song_1.ogg rules)
+foreach(needed Databases/GameFlavor.json Fonts/NotoSans-Regular.ttf Sprites/Backs/CLASSIC.webp
+               Sprites/Faces/CLASSIC/hearts_01.webp Sprites/UI/Logo/logo_en.png Sounds/song_1.ogg rules)
   expect("EXISTS ${data}/${needed}" "the data lacks ${needed}")
 endforeach()
 expect("NOT EXISTS ${data}/.assetgen-stamp" "the build's generation stamp was installed")

@@ -65,6 +65,37 @@ std::optional<glm::ivec2> ReadJpegSize(std::ifstream& stream) {
   }
 }
 
+// The canvas size of a WebP file: RIFF, its length, WEBP, then the first chunk: a lossless bitstream
+// (VP8L: 14 bits of width and of height, less one), a lossy one (VP8: 14 bits each after its start code) or
+// the extended header (VP8X: 24 bits each, less one).
+std::optional<glm::ivec2> ReadWebpSize(std::ifstream& stream) {
+  std::array<unsigned char, 30> header{};
+  stream.read(reinterpret_cast<char*>(header.data()), header.size());
+  if (stream.gcount() < 26) return std::nullopt;
+  const auto is = [&header](std::size_t at, const char* text) {
+    return std::memcmp(header.data() + at, text, std::strlen(text)) == 0;
+  };
+  if (!is(0, "RIFF") || !is(8, "WEBP")) return std::nullopt;
+  const auto byte = [&header](std::size_t at) { return static_cast<std::uint32_t>(header[at]); };
+  if (is(12, "VP8L")) {
+    if (byte(20) != 0x2F) return std::nullopt;
+    const std::uint32_t bits = byte(21) | byte(22) << 8 | byte(23) << 16 | byte(24) << 24;
+    return glm::ivec2(static_cast<int>((bits & 0x3FFF) + 1), static_cast<int>(((bits >> 14) & 0x3FFF) + 1));
+  }
+  if (is(12, "VP8X")) {
+    return glm::ivec2(static_cast<int>((byte(24) | byte(25) << 8 | byte(26) << 16) + 1),
+                      static_cast<int>((byte(27) | byte(28) << 8 | byte(29) << 16) + 1));
+  }
+  if (is(12, "VP8 ") && stream.gcount() == static_cast<std::streamsize>(header.size())) {
+    if (byte(23) != 0x9D || byte(24) != 0x01 || byte(25) != 0x2A) return std::nullopt;
+    const int width = static_cast<int>((byte(26) | byte(27) << 8) & 0x3FFF);
+    const int height = static_cast<int>((byte(28) | byte(29) << 8) & 0x3FFF);
+    if (width == 0 || height == 0) return std::nullopt;
+    return glm::ivec2(width, height);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Image> DecodeImageFile(const std::filesystem::path& file, std::string& failure) {
@@ -107,8 +138,14 @@ std::optional<Image> DecodeImageFile(const std::filesystem::path& file, std::str
 std::optional<glm::ivec2> ReadImageSize(const std::filesystem::path& file) {
   if (std::optional<glm::ivec2> size = ReadPngSize(file)) return size;
   std::ifstream stream(file, std::ios::binary);
-  if (stream.get() != 0xFF || stream.get() != 0xD8) return std::nullopt;
-  const std::optional<glm::ivec2> size = ReadJpegSize(stream);
+  const int first = stream.get();
+  std::optional<glm::ivec2> size;
+  if (first == 'R') {
+    stream.seekg(0);
+    size = ReadWebpSize(stream);
+  } else if (first == 0xFF && stream.get() == 0xD8) {
+    size = ReadJpegSize(stream);
+  }
   if (size && (size->x > LARGEST_SIDE || size->y > LARGEST_SIDE)) return std::nullopt;
   return size;
 }

@@ -47,10 +47,10 @@ SpriteLoader::SpriteLoader(RenderDevice& device)
 SpriteLoader::~SpriteLoader() = default;
 
 std::filesystem::path SpriteLoader::FindFile(std::string_view resourcePath) {
-  const std::filesystem::path file = Resources::Find(resourcePath, {".png", ".jpg"});
+  const std::filesystem::path file = Resources::Find(resourcePath, {".png", ".jpg", ".webp"});
   if (file.empty() && FirstFailure(std::string(resourcePath))) {
     Log::Warning("Missing sprite \"" + std::string(resourcePath) + "\" (looked for " +
-                 (Resources::DataFolder() / resourcePath).string() + ".png and .jpg)");
+                 (Resources::DataFolder() / resourcePath).string() + ".png, .jpg and .webp)");
   }
   return file;
 }
@@ -58,7 +58,7 @@ std::filesystem::path SpriteLoader::FindFile(std::string_view resourcePath) {
 std::optional<glm::ivec2> SpriteLoader::SizeOf(const std::filesystem::path& file) {
   const std::optional<glm::ivec2> size = ReadImageSize(file);
   if (!size && FirstFailure(file.lexically_normal().string()))
-    Log::Warning("Cannot read the image " + file.string() + ": it is neither a PNG nor a JPEG file");
+    Log::Warning("Cannot read the image " + file.string() + ": it is no PNG, JPEG or WebP file");
   return size;
 }
 

@@ -16,12 +16,12 @@
 
 namespace engine {
 
-// Loads sprites from PNG or JPEG files once and shares them: every caller asking for the same file gets the
-// same sprite, and sprites of one file at different scales share one texture. Textures get mipmaps.
-// Only a file's header is read on the caller's thread; its pixels are decoded on worker threads, and the
-// texture is filled when it is first drawn, so the sprites a scene asks for while it is built are decoded
-// side by side. Pictures are decoded at the level they are drawn at (DrawnDetail, learnt from the pictures
-// of the same size drawn so far), and decoded again finer when one is drawn larger.
+// Loads sprites from PNG, JPEG or WebP files once and shares them: every caller asking for the same file gets
+// the same sprite, and sprites of one file at different scales share one texture. Textures get mipmaps. Only
+// a file's header is read on the caller's thread; its pixels are decoded on worker threads, and the texture
+// is filled when it is first drawn, so the sprites a scene asks for while it is built are decoded side by
+// side. Pictures are decoded at the level they are drawn at (DrawnDetail, learnt from the pictures of the
+// same size drawn so far), and decoded again finer when one is drawn larger.
 class SpriteLoader {
  public:
   explicit SpriteLoader(RenderDevice& device);
@@ -35,10 +35,10 @@ class SpriteLoader {
   static void SetCurrent(SpriteLoader* loader);
 
   // A resource path without extension ("Sprites/spot_highlight"), found in the data folder as .png, else
-  // .jpg; its decoding starts at once. A missing sprite, or a file that is no image, logs one line (once per
-  // path) and gives nullptr: the caller decides whether it can do without. A file damaged past its header
-  // gives a transparent texture and a line in the log when it is first drawn (nullptr at once on the
-  // headless device, which looks at pixels as soon as it is given them).
+  // .jpg, else .webp; its decoding starts at once. A missing sprite, or a file that is no image, logs one
+  // line (once per path) and gives nullptr: the caller decides whether it can do without. A file damaged past
+  // its header gives a transparent texture and a line in the log when it is first drawn (nullptr at once on
+  // the headless device, which looks at pixels as soon as it is given them).
   std::shared_ptr<Sprite> Load(std::string_view resourcePath,
                                float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);
   // The same, but only the file's header is read now: its pixels start decoding the first time the sprite's

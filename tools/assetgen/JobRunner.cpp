@@ -15,6 +15,7 @@
 #include "tools/assetgen/JpegWriter.h"
 #include "tools/assetgen/PngWriter.h"
 #include "tools/assetgen/StraightAlphaImage.h"
+#include "tools/assetgen/WebpWriter.h"
 
 namespace assetgen {
 
@@ -55,18 +56,23 @@ void JobRunner::Save(const Canvas& canvas, const std::filesystem::path& file) co
                      " failed: " + cairo_status_to_string(cairo_status(canvas.Context())));
   }
   const std::filesystem::path path = outputFolder_ / file;
-  const bool jpeg = file.extension() == ".jpg";
-  if (jpeg) {
+  const std::filesystem::path kind = file.extension();
+  if (kind == ".jpg") {
     JpegWriter::Write(StraightAlphaImage(canvas.Surface()), path);
+  } else if (kind == ".webp") {
+    WebpWriter::Write(StraightAlphaImage(canvas.Surface()), path);
   } else {
     PngWriter::Write(StraightAlphaImage(canvas.Surface()), path);
   }
-  // The game looks for a PNG before a JPEG: a picture an older generator wrote in the other kind would
-  // shadow this one, or lie unused in the data folder.
-  std::filesystem::path other = path;
-  other.replace_extension(jpeg ? ".png" : ".jpg");
-  std::error_code ignored;
-  std::filesystem::remove(other, ignored);
+  // The game looks for a PNG, then a JPEG, then a WebP file: a picture an older generator wrote in another
+  // kind would shadow this one, or lie unused in the data folder.
+  for (const char* other : {".png", ".jpg", ".webp"}) {
+    if (kind == other) continue;
+    std::filesystem::path stale = path;
+    stale.replace_extension(other);
+    std::error_code ignored;
+    std::filesystem::remove(stale, ignored);
+  }
 }
 
 void JobRunner::Run(const std::vector<SpriteJob>& jobs) const {

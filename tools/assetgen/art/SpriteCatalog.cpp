@@ -21,10 +21,13 @@ namespace assetgen {
 
 namespace {
 
+// The cards' faces and backs are the bulk of the art: lossless WebP keeps them exact in half the bytes.
+constexpr const char* CARD_ART = ".webp";
+
 std::string FaceFileName(Suit suit, int rank) {
   char number[3];
   std::snprintf(number, sizeof number, "%02d", rank);
-  return std::string(FileName(suit)) + "_" + number + ".png";
+  return std::string(FileName(suit)) + "_" + number + CARD_ART;
 }
 
 // Most painters letter nothing and take only the context.
@@ -70,7 +73,7 @@ void SpriteCatalog::AddFaces(std::vector<SpriteJob>& jobs) {
 void SpriteCatalog::AddBacks(std::vector<SpriteJob>& jobs) {
   for (const CardBackStyle& style : CardBackStyleCatalog::All()) {
     const auto shared = std::make_shared<const CardBackStyle>(style);
-    jobs.push_back({std::filesystem::path("Sprites/Backs") / (style.name + ".png"), CARD_WIDTH, CARD_HEIGHT,
+    jobs.push_back({std::filesystem::path("Sprites/Backs") / (style.name + CARD_ART), CARD_WIDTH, CARD_HEIGHT,
                     [shared](cairo_t* cr, const FontLibrary&) { CardBackPainter(*shared).Paint(cr); }});
   }
 }

@@ -6,7 +6,8 @@
 
 namespace assetgen {
 
-// Every sprite the game loads, under the path it loads it by (plus ".png"), and the desktop icons.
+// Every sprite the game loads, under the path it loads it by (plus the file kind's extension), and the
+// desktop icons.
 class SpriteCatalog {
  public:
   static std::vector<SpriteJob> All();
