@@ -53,8 +53,8 @@ void GlFramebuffer::Release() {
 }
 
 void GlFramebuffer::BindForDrawing(glm::ivec2 size) {
-  if (size != size_ || resolved_.framebuffer == 0) {
-    const bool first = resolved_.framebuffer == 0;
+  const bool first = multisampled_.framebuffer == 0 && resolved_.framebuffer == 0;
+  if (size != size_ || first) {
     Release();
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -68,32 +68,67 @@ void GlFramebuffer::BindForDrawing(glm::ivec2 size) {
       Log::Info("The frame is drawn without multisampling (the driver offers " + std::to_string(maxSamples) +
                 " samples, status " + std::to_string(status) + ")");
     }
-    // Drawn into directly when there is no multisampled target, so it needs a depth buffer only then.
-    resolved_ = Make(size, 0, samples_ == 0, status);
-    if (resolved_.framebuffer == 0) {
+    size_ = size;
+    if ((samples_ == 0 || !resolvesIntoWindow_) && !MakeResolved()) {
       Release();
       throw std::runtime_error("The frame buffer of " + std::to_string(size.x) + " x " +
-                               std::to_string(size.y) + " pixels is incomplete (status " +
-                               std::to_string(status) + ")");
+                               std::to_string(size.y) + " pixels is incomplete");
     }
-    size_ = size;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? multisampled_.framebuffer : resolved_.framebuffer);
   glViewport(0, 0, size_.x, size_.y);
 }
 
-void GlFramebuffer::PresentToWindow() const {
-  if (samples_ > 0) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+bool GlFramebuffer::MakeResolved() {
+  if (resolved_.framebuffer != 0) return true;
+  GLenum status = GL_FRAMEBUFFER_COMPLETE;
+  // Drawn into directly when there is no multisampled target, so it needs a depth buffer only then.
+  resolved_ = Make(size_, 0, samples_ == 0, status);
+  if (resolved_.framebuffer != 0) return true;
+  Log::Warning("The plain frame buffer of " + std::to_string(size_.x) + " x " + std::to_string(size_.y) +
+               " pixels is incomplete (status " + std::to_string(status) + ")");
+  return false;
+}
+
+void GlFramebuffer::Copy(GLuint from, GLuint to) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlFramebuffer::PresentToWindow() {
+  if (samples_ > 0 && resolvesIntoWindow_) {
+    // A window whose pixels differ in kind from ours cannot be resolved into: the driver says so once.
+    if (!triedWindow_) {
+      while (glGetError() != GL_NO_ERROR) {
+      }
+    }
+    Copy(multisampled_.framebuffer, 0);
+    if (!triedWindow_) {
+      triedWindow_ = true;
+      if (glGetError() != GL_NO_ERROR) {
+        resolvesIntoWindow_ = false;
+        Log::Info("The frame is resolved through a plain buffer: the window's pixels are of another kind");
+      }
+    }
+  }
+  // Without multisampling the plain target is always there; with it, it may fail to be made here.
+  const bool throughPlain = samples_ == 0 || (!resolvesIntoWindow_ && MakeResolved());
+  if (samples_ > 0 && throughPlain) Copy(multisampled_.framebuffer, resolved_.framebuffer);
+  if (throughPlain) Copy(resolved_.framebuffer, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlFramebuffer::BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer); }
+bool GlFramebuffer::BindForReading() {
+  if (samples_ > 0 && resolvesIntoWindow_) {
+    // The multisampled frame still holds the last one presented: resolved now, for this reading.
+    if (!MakeResolved()) return false;
+    Copy(multisampled_.framebuffer, resolved_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  }
+  if (resolved_.framebuffer == 0) return false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer);
+  return true;
+}
 
 }  // namespace engine

@@ -25,10 +25,12 @@ class GlFramebuffer {
 
   // Makes the storage match the size (re-made only when it changes) and binds it for drawing.
   void BindForDrawing(glm::ivec2 size);
-  // Resolves the frame and copies it into the window's framebuffer.
-  void PresentToWindow() const;
-  // The last presented frame.
-  void BindForReading() const;
+  // Resolves the frame and copies it into the window's framebuffer. Where the driver resolves straight into
+  // the window, the plain buffer is not made at all until a screenshot asks for it: it would hold a third
+  // copy of every frame, and a software driver compiles a program for each kind of copy.
+  void PresentToWindow();
+  // The last presented frame; false, with nothing bound, when there is none to read.
+  bool BindForReading();
   glm::ivec2 Size() const { return size_; }
 
  private:
@@ -41,9 +43,16 @@ class GlFramebuffer {
   static Target Make(glm::ivec2 size, GLint samples, bool withDepth, GLenum& status);
   static void Release(Target& target);
   void Release();
+  // The plain target, made when first needed; false, with a line in the log, when the driver cannot.
+  bool MakeResolved();
+  void Copy(GLuint from, GLuint to) const;
 
   Target multisampled_;
+  // Drawn into without multisampling; else resolved into when the window cannot be, or for a screenshot.
   Target resolved_;
+  // Whether the multisampled frame goes straight into the window; found out at the first present.
+  bool resolvesIntoWindow_ = true;
+  bool triedWindow_ = false;
   // 0 when the frame is drawn without multisampling.
   GLint samples_ = 0;
   glm::ivec2 size_{0, 0};

@@ -224,7 +224,7 @@ Image GlRenderDevice::ReadPixels() {
   if (!frameFinished_) return {};
   const glm::ivec2 size = frame_.Size();
   Image bottomUp{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
-  frame_.BindForReading();
+  if (!frame_.BindForReading()) return {};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
