@@ -1,13 +1,28 @@
 #include "engine/render/DrawnDetail.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 
 void DrawnDetail::Note(float scale) {
-  float known = scale_.load(std::memory_order_relaxed);
-  while (scale > known && !scale_.compare_exchange_weak(known, scale, std::memory_order_relaxed)) {
+  const float known = scale_.load(std::memory_order_relaxed);
+  if (!(scale > known)) return;
+  scale_.store(scale, std::memory_order_relaxed);
+  if (known > 0) return;
+  // Taken out first: what runs may ask to wait again.
+  std::vector<std::function<void()>> ready = std::move(waiting_);
+  waiting_.clear();
+  for (const std::function<void()>& then : ready) then();
+}
+
+void DrawnDetail::WhenKnown(std::function<void()> then) {
+  if (Scale() > 0) {
+    then();
+    return;
   }
+  waiting_.push_back(std::move(then));
 }
 
 int DrawnDetail::LevelFor(glm::ivec2 size, float scale) {
@@ -22,6 +37,13 @@ int DrawnDetail::LevelFor(glm::ivec2 size, float scale) {
     ++level;
   }
   return level;
+}
+
+void NoteDrawnSize(const Texture& texture, const glm::vec4& uvRect, glm::vec2 screenPixels) {
+  const float texelsAcross = std::abs(uvRect.z - uvRect.x) * static_cast<float>(texture.Width());
+  const float texelsDown = std::abs(uvRect.w - uvRect.y) * static_cast<float>(texture.Height());
+  if (!(texelsAcross > 0) || !(texelsDown > 0)) return;
+  texture.NoteDrawnScale(std::max(screenPixels.x / texelsAcross, screenPixels.y / texelsDown));
 }
 
 }  // namespace engine

@@ -52,6 +52,7 @@ void GlTexture::Configure(float anisotropy) {
 
 GLuint GlTexture::Id() const {
   if (pending_) {
+    if (detail_.startNow) detail_.startNow();
     TakePendingPixels();
   } else if (finer_) {
     TakeFinerPixelsWhenReady();

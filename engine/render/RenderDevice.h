@@ -117,10 +117,12 @@ using PixelsInTheMaking = std::shared_future<DecodedPixels>;
 class DrawnDetail;
 
 // What a texture made from a file needs to follow the size it is drawn at: the detail it shares with the
-// pictures of its size, and a way to decode its file again at another level.
+// pictures of its size, a way to decode its file again at another level, and, when its first decoding
+// waits to learn the level (nothing of its size drawn yet), a way to start that decoding at once.
 struct TextureDetail {
   std::shared_ptr<DrawnDetail> drawn;
   std::function<PixelsInTheMaking(int level)> decodeAt;
+  std::function<void()> startNow;
 };
 
 class RenderDevice {

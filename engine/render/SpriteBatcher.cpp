@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/DrawnDetail.h"
 #include "engine/render/ShaderProperties.h"
 
 namespace engine {
@@ -17,15 +17,6 @@ glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
   const glm::vec2 low = glm::min(glm::vec2(a), glm::vec2(b));
   const glm::vec2 high = glm::max(glm::vec2(a) + glm::vec2(a.z, a.w), glm::vec2(b) + glm::vec2(b.z, b.w));
   return {low, high - low};
-}
-
-// The texture learns how many screen pixels a texel of it covers here, before it is first bound, so that it
-// can hold just the detail it is drawn at.
-void NoteDrawnScale(const Texture& texture, const SpriteQuad& quad, const glm::vec4& screenRect) {
-  const float texelsAcross = std::abs(quad.uvRect.z - quad.uvRect.x) * static_cast<float>(texture.Width());
-  const float texelsDown = std::abs(quad.uvRect.w - quad.uvRect.y) * static_cast<float>(texture.Height());
-  if (!(texelsAcross > 0) || !(texelsDown > 0)) return;
-  texture.NoteDrawnScale(std::max(screenRect.z / texelsAcross, screenRect.w / texelsDown));
 }
 
 bool Invisible(const SpriteLook& look) {
@@ -54,7 +45,8 @@ void SpriteBatcher::Add(const SpriteLook& look, std::span<const SpriteQuad> quad
     if (look.oneSided && !FacesCamera(quad)) continue;
     const std::optional<glm::vec4> rect = ScreenRect(quad);
     if (!rect) continue;
-    if (look.texture != nullptr) NoteDrawnScale(*look.texture, quad, *rect);
+    // Before the texture is first bound, so that it can hold just the detail it is drawn at.
+    if (look.texture != nullptr) NoteDrawnSize(*look.texture, quad.uvRect, {rect->z, rect->w});
     if (!drawnRect) Join(look);
     Append(quad);
     drawnRect = drawnRect ? Union(*drawnRect, *rect) : *rect;

@@ -74,7 +74,7 @@ std::shared_ptr<Sprite> SpriteLoader::LoadDeferred(std::string_view resourcePath
   const std::string key = file.lexically_normal().string();
   if (auto known = sprites_.find({key, pixelsPerUnit}); known != sprites_.end()) return known->second;
   auto sprite = Sprite::Deferred(file.stem().string(), *size, pixelsPerUnit,
-                                 [this, file, size = *size] { return TextureFor(file, size); });
+                                 [this, file, size = *size] { return TextureFor(file, size, true); });
   sprites_.emplace(std::make_pair(key, pixelsPerUnit), sprite);
   return sprite;
 }
@@ -85,30 +85,55 @@ std::shared_ptr<Sprite> SpriteLoader::LoadFile(const std::filesystem::path& file
   if (known != sprites_.end()) return known->second;
   const std::optional<glm::ivec2> size = SizeOf(file);
   if (!size) return nullptr;
-  std::shared_ptr<Texture> texture = TextureFor(file, *size);
+  std::shared_ptr<Texture> texture = TextureFor(file, *size, false);
   if (texture == nullptr) return nullptr;
   auto sprite = std::make_shared<Sprite>(file.stem().string(), std::move(texture), pixelsPerUnit);
   sprites_.emplace(std::make_pair(key, pixelsPerUnit), sprite);
   return sprite;
 }
 
-std::shared_ptr<Texture> SpriteLoader::TextureFor(const std::filesystem::path& file, glm::ivec2 size) {
+std::shared_ptr<Texture> SpriteLoader::TextureFor(const std::filesystem::path& file, glm::ivec2 size,
+                                                  bool waitForItsSize) {
   const std::string key = file.lexically_normal().string();
   auto known = textures_.find(key);
   if (known != textures_.end()) return known->second;
   if (failed_.contains(key)) return nullptr;
   std::shared_ptr<DrawnDetail> detail = DetailFor(size);
+  const std::weak_ptr<WorkerPool> pool = decoders_;
   TextureDetail following{detail,
-                          [this, file, detail, pool = std::weak_ptr<WorkerPool>(decoders_)](int level) {
+                          [this, file, detail, pool](int level) {
+                            auto promise = std::make_shared<std::promise<DecodedPixels>>();
+                            PixelsInTheMaking pixels = promise->get_future().share();
+                            // The loader itself is only reached while its workers are there.
                             if (pool.expired()) {
-                              std::promise<DecodedPixels> gone;
-                              gone.set_value({std::nullopt, "its loader is gone", 0, {}});
-                              return gone.get_future().share();
+                              SubmitOrGiveUp(pool, {}, *promise);
+                            } else {
+                              SubmitOrGiveUp(pool, DecodeJob(file, detail, level, promise), *promise);
                             }
-                            return Decode(file, detail, level);
-                          }};
-  std::shared_ptr<Texture> texture = device_.CreateTextureWhenReady(
-      file.stem().string(), size, true, Decode(file, detail, std::nullopt), std::move(following));
+                            return pixels;
+                          },
+                          {}};
+  auto promise = std::make_shared<std::promise<DecodedPixels>>();
+  PixelsInTheMaking pixels = promise->get_future().share();
+  std::function<void()> job = DecodeJob(file, detail, std::nullopt, promise);
+  if (waitForItsSize && device_.MakesMipLevelsOffThread() && !(detail->Scale() > 0)) {
+    // Decoded at full size it would wait so until drawn (a face-down card's face): it waits instead for
+    // the first picture of its size to be drawn, or for its own first drawing.
+    auto start = std::make_shared<std::function<void()>>(
+        [pool, job = std::move(job), promise] { SubmitOrGiveUp(pool, job, *promise); });
+    const auto startOnce = [start] {
+      if (!*start) return;
+      const std::function<void()> now = std::move(*start);
+      *start = nullptr;
+      now();
+    };
+    detail->WhenKnown(startOnce);
+    following.startNow = startOnce;
+  } else {
+    decoders_->Submit(std::move(job));
+  }
+  std::shared_ptr<Texture> texture = device_.CreateTextureWhenReady(file.stem().string(), size, true,
+                                                                    std::move(pixels), std::move(following));
   if (texture == nullptr) {
     // The device looked at the pixels at once and said why it refused them; once is enough.
     failed_.insert(key);
@@ -124,11 +149,19 @@ std::shared_ptr<DrawnDetail> SpriteLoader::DetailFor(glm::ivec2 size) {
   return detail;
 }
 
-PixelsInTheMaking SpriteLoader::Decode(const std::filesystem::path& file, std::shared_ptr<DrawnDetail> detail,
-                                       std::optional<int> level) {
-  auto promise = std::make_shared<std::promise<DecodedPixels>>();
-  PixelsInTheMaking pixels = promise->get_future().share();
-  decoders_->Submit([promise, file, detail = std::move(detail), level, &device = device_] {
+void SpriteLoader::SubmitOrGiveUp(const std::weak_ptr<WorkerPool>& pool, std::function<void()> job,
+                                  std::promise<DecodedPixels>& promise) {
+  if (const std::shared_ptr<WorkerPool> workers = pool.lock()) {
+    workers->Submit(std::move(job));
+    return;
+  }
+  promise.set_value({std::nullopt, "its loader is gone", 0, {}});
+}
+
+std::function<void()> SpriteLoader::DecodeJob(const std::filesystem::path& file,
+                                              std::shared_ptr<DrawnDetail> detail, std::optional<int> level,
+                                              std::shared_ptr<std::promise<DecodedPixels>> promise) const {
+  return [promise = std::move(promise), file, detail = std::move(detail), level, &device = device_] {
     DecodedPixels decoded;
     decoded.pixels = DecodeImageFile(file, decoded.failure);
     if (decoded.pixels) {
@@ -138,8 +171,7 @@ PixelsInTheMaking SpriteLoader::Decode(const std::filesystem::path& file, std::s
       if (device.MakesMipLevelsOffThread()) MakeMipLevels(decoded, level.value_or(detail->Level(size)), true);
     }
     promise->set_value(std::move(decoded));
-  });
-  return pixels;
+  };
 }
 
 void SpriteLoader::Clear() {

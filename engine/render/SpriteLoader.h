@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,11 +60,17 @@ class SpriteLoader {
   std::filesystem::path FindFile(std::string_view resourcePath);
   // The size from the file's header, or nothing, logged once.
   std::optional<glm::ivec2> SizeOf(const std::filesystem::path& file);
-  // Decoding starts now; the texture is filled when first drawn (see RenderDevice::CreateTextureWhenReady).
-  std::shared_ptr<Texture> TextureFor(const std::filesystem::path& file, glm::ivec2 size);
+  // Decoding starts now, or, for a deferred sprite's picture of a size never drawn yet, once one of its size
+  // is drawn or it is itself; the texture is filled when first drawn (RenderDevice::CreateTextureWhenReady).
+  std::shared_ptr<Texture> TextureFor(const std::filesystem::path& file, glm::ivec2 size,
+                                      bool waitForItsSize);
   // At `level`, or with none at the level the pictures of its size are drawn at when it is decoded.
-  PixelsInTheMaking Decode(const std::filesystem::path& file, std::shared_ptr<DrawnDetail> detail,
-                           std::optional<int> level);
+  std::function<void()> DecodeJob(const std::filesystem::path& file, std::shared_ptr<DrawnDetail> detail,
+                                  std::optional<int> level,
+                                  std::shared_ptr<std::promise<DecodedPixels>> promise) const;
+  // A loader gone by the time a texture asks gives that texture no pixels.
+  static void SubmitOrGiveUp(const std::weak_ptr<WorkerPool>& pool, std::function<void()> job,
+                             std::promise<DecodedPixels>& promise);
   std::shared_ptr<DrawnDetail> DetailFor(glm::ivec2 size);
   // Returns true the first time a path fails, so that the log has one line per missing sprite.
   bool FirstFailure(const std::string& path) { return failed_.insert(path).second; }

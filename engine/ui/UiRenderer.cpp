@@ -1,8 +1,10 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/render/DrawnDetail.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,18 @@
 #include "engine/ui/Visual.h"
 
 namespace engine::ui {
+
+namespace {
+glm::vec2 ExtentOf(const UiQuad& quad) {
+  glm::vec2 low = quad.corners[0];
+  glm::vec2 high = quad.corners[0];
+  for (const glm::vec2& corner : quad.corners) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  return high - low;
+}
+}  // namespace
 
 void UiRenderer::AttachTo(SceneRenderer& renderer) {
   renderer.SetOverlayDraw([this](RenderDevice& device) { Draw(device); });
@@ -32,7 +46,11 @@ void UiRenderer::Draw(const Scene& scene, RenderDevice& device) {
       command.texture = mesh.texture;
       command.viewProjection = pixels;
       command.label = visit.visual.Object().Name();
-      for (const UiQuad& quad : mesh.quads) QuadClipper::Append(quad, visit.clip, command);
+      for (const UiQuad& quad : mesh.quads) {
+        // A picture drawn smaller than its pixels (a phone's canvas scaled down) holds only what it shows.
+        if (mesh.texture != nullptr) NoteDrawnSize(*mesh.texture, quad.uvRect, ExtentOf(quad));
+        QuadClipper::Append(quad, visit.clip, command);
+      }
       if (!command.indices.empty()) device.Draw(command);
     });
   }

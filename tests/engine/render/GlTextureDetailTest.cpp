@@ -113,7 +113,7 @@ TEST_F(GlTextureDetailTest, DrawnSmallItHoldsOnlyTheLevelItNeedsAndLooksAsTheWho
   // Decoded after the texture was handed out, as a worker decodes.
   std::promise<DecodedPixels> decoding;
   auto texture = device->CreateTextureWhenReady("stripes", {PICTURE, PICTURE}, true,
-                                                decoding.get_future().share(), {detail, nullptr});
+                                                decoding.get_future().share(), {detail, nullptr, nullptr});
   decoding.set_value(DecodedAt(0));
   texture->NoteDrawnScale(0.25f);
   const glm::ivec4 drawn = Middle(DrawQuarter(*texture));
@@ -126,10 +126,12 @@ TEST_F(GlTextureDetailTest, DrawnSmallItHoldsOnlyTheLevelItNeedsAndLooksAsTheWho
 TEST_F(GlTextureDetailTest, DrawnLargerItsFileIsDecodedAgainAndTheLevelItHasShowsMeanwhile) {
   std::vector<int> asked;
   std::promise<DecodedPixels> finer;
-  TextureDetail following{std::make_shared<DrawnDetail>(), [&](int level) {
+  TextureDetail following{std::make_shared<DrawnDetail>(),
+                          [&](int level) {
                             asked.push_back(level);
                             return finer.get_future().share();
-                          }};
+                          },
+                          {}};
   auto texture =
       device->CreateTextureWhenReady("stripes", {PICTURE, PICTURE}, true, Ready(DecodedAt(2)), following);
   auto& held = dynamic_cast<GlTexture&>(*texture);
@@ -156,10 +158,12 @@ TEST_F(GlTextureDetailTest, DrawnLargerItsFileIsDecodedAgainAndTheLevelItHasShow
 
 TEST_F(GlTextureDetailTest, AFileThatFailsTheSecondTimeKeepsTheLevelItGaveFirst) {
   int decodings = 0;
-  TextureDetail following{std::make_shared<DrawnDetail>(), [&decodings](int) {
+  TextureDetail following{std::make_shared<DrawnDetail>(),
+                          [&decodings](int) {
                             ++decodings;
                             return Ready({std::nullopt, "the file went away", 0, {}});
-                          }};
+                          },
+                          {}};
   auto texture =
       device->CreateTextureWhenReady("stripes", {PICTURE, PICTURE}, true, Ready(DecodedAt(2)), following);
   texture->NoteDrawnScale(1.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawnDetail.h"
@@ -88,6 +89,22 @@ TEST(DrawnDetailTest, TheLargestDrawingCounts) {
   EXPECT_EQ(detail.Level({420, 588}), 2);
   detail.Note(0.6f);
   EXPECT_EQ(detail.Level({420, 588}), 0);
+}
+
+TEST(DrawnDetailTest, WhatWaitsForTheFirstDrawingRunsOnceThen) {
+  DrawnDetail detail;
+  int started = 0;
+  detail.WhenKnown([&started] { ++started; });
+  detail.WhenKnown([&started] { ++started; });
+  detail.Note(0.0f);
+  EXPECT_EQ(started, 0) << "a drawing of no size tells nothing";
+  detail.Note(0.2f);
+  EXPECT_EQ(started, 2);
+  detail.Note(0.4f);
+  EXPECT_EQ(started, 2) << "each runs once";
+  // Once the detail is known, nothing need wait.
+  detail.WhenKnown([&started] { ++started; });
+  EXPECT_EQ(started, 3);
 }
 
 }  // namespace
