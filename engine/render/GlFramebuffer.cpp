@@ -61,7 +61,7 @@ void GlFramebuffer::BindForDrawing(glm::ivec2 size) {
     const GLint samples = std::min(REQUESTED_SAMPLES, maxSamples);
     GLenum status = GL_FRAMEBUFFER_COMPLETE;
     if (samples > 1) {
-      multisampled_ = Make(size, samples, true, status);
+      multisampled_ = Make(size, samples, wantsDepth_, status);
       if (multisampled_.framebuffer != 0) samples_ = samples;
     }
     if (first && samples_ == 0) {
@@ -82,8 +82,8 @@ void GlFramebuffer::BindForDrawing(glm::ivec2 size) {
 bool GlFramebuffer::MakeResolved() {
   if (resolved_.framebuffer != 0) return true;
   GLenum status = GL_FRAMEBUFFER_COMPLETE;
-  // Drawn into directly when there is no multisampled target, so it needs a depth buffer only then.
-  resolved_ = Make(size_, 0, samples_ == 0, status);
+  // Drawn into directly when there is no multisampled target, so it may need a depth buffer only then.
+  resolved_ = Make(size_, 0, samples_ == 0 && wantsDepth_, status);
   if (resolved_.framebuffer != 0) return true;
   Log::Warning("The plain frame buffer of " + std::to_string(size_.x) + " x " + std::to_string(size_.y) +
                " pixels is incomplete (status " + std::to_string(status) + ")");
@@ -117,6 +117,19 @@ void GlFramebuffer::PresentToWindow() {
   if (samples_ > 0 && throughPlain) Copy(multisampled_.framebuffer, resolved_.framebuffer);
   if (throughPlain) Copy(resolved_.framebuffer, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlFramebuffer::EnsureDepth() {
+  if (wantsDepth_) return;
+  wantsDepth_ = true;
+  Target& drawn = samples_ > 0 ? multisampled_ : resolved_;
+  if (drawn.framebuffer == 0) return;
+  drawn.depth = MakeRenderbuffer(size_, samples_, GL_DEPTH_COMPONENT24);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, drawn.depth);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 bool GlFramebuffer::BindForReading() {

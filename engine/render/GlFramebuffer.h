@@ -29,6 +29,9 @@ class GlFramebuffer {
   // the window, the plain buffer is not made at all until a screenshot asks for it: it would hold a third
   // copy of every frame, and a software driver compiles a program for each kind of copy.
   void PresentToWindow();
+  // Gives the frame being drawn a depth buffer from now on, cleared, before the first command that tests
+  // depth: only such a command needs one, and it would be as large as the multisampled frame itself.
+  void EnsureDepth();
   // The last presented frame; false, with nothing bound, when there is none to read.
   bool BindForReading();
   glm::ivec2 Size() const { return size_; }
@@ -50,6 +53,7 @@ class GlFramebuffer {
   Target multisampled_;
   // Drawn into without multisampling; else resolved into when the window cannot be, or for a screenshot.
   Target resolved_;
+  bool wantsDepth_ = false;
   // Whether the multisampled frame goes straight into the window; found out at the first present.
   bool resolvesIntoWindow_ = true;
   bool triedWindow_ = false;

@@ -172,6 +172,7 @@ void GlRenderDevice::Draw(const DrawCommand& command) {
     glDisable(GL_CULL_FACE);
   }
   if (command.depthTest) {
+    frame_.EnsureDepth();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
   } else {
