@@ -161,14 +161,18 @@ void SpriteLoader::SubmitOrGiveUp(const std::weak_ptr<WorkerPool>& pool, std::fu
 std::function<void()> SpriteLoader::DecodeJob(const std::filesystem::path& file,
                                               std::shared_ptr<DrawnDetail> detail, std::optional<int> level,
                                               std::shared_ptr<std::promise<DecodedPixels>> promise) const {
-  return [promise = std::move(promise), file, detail = std::move(detail), level, &device = device_] {
+  // Held weakly: a job waiting on the detail for its level is held by that detail until then.
+  return [promise = std::move(promise), file, weakDetail = std::weak_ptr<DrawnDetail>(detail), level,
+          &device = device_] {
     DecodedPixels decoded;
     decoded.pixels = DecodeImageFile(file, decoded.failure);
     if (decoded.pixels) {
       device.PrepareOffThread(*decoded.pixels);
       // Read as late as can be: the first frame that asks for a picture often draws one of its size too.
       const glm::ivec2 size(decoded.pixels->width, decoded.pixels->height);
-      if (device.MakesMipLevelsOffThread()) MakeMipLevels(decoded, level.value_or(detail->Level(size)), true);
+      const std::shared_ptr<DrawnDetail> drawn = weakDetail.lock();
+      const int known = drawn != nullptr ? drawn->Level(size) : 0;
+      if (device.MakesMipLevelsOffThread()) MakeMipLevels(decoded, level.value_or(known), true);
     }
     promise->set_value(std::move(decoded));
   };
