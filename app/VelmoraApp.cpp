@@ -3,7 +3,6 @@
 #include "app/DebugFormKey.h"
 #include "app/DesktopMatchKeys.h"
 #include "app/DesktopShortcuts.h"
-#include "app/DevelopmentStyleKeys.h"
 #include "app/SolverLineKey.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/BuildKind.h"
@@ -52,14 +51,13 @@ VelmoraApp::VelmoraApp(const engine::Runtime::Options& options) : runtime_(optio
   gameScreen_.events->lostPositionWatch =
       &scene.CreateObject("Lost Position Watch")
            .AddComponent<game::solver::LostPositionWatch>(*gameHandler_, *table_.tableSpots);
+  settingsScreen_ = scene::BuildSettingsScreen(screens_, *popups_.handler, *table_.configurationHandler,
+                                               *gameScreen_.events);
   auto& matchKeys = scene.CreateObject("Desktop Match Keys").AddComponent<DesktopMatchKeys>();
   matchKeys.gameHandler = gameHandler_;
   matchKeys.gameScreenEvents = gameScreen_.events;
   matchKeys.popupHandler = popups_.handler;
   if (engine::BuildKind::IsDevelopment()) {
-    auto& styleKeys = scene.CreateObject("Development Style Keys").AddComponent<DevelopmentStyleKeys>();
-    styleKeys.configurationHandler = table_.configurationHandler;
-    styleKeys.gameHandler = gameHandler_;
     auto& debugForm = scene.CreateObject("Debug Form Key").AddComponent<DebugFormKey>();
     debugForm.gameHandler = gameHandler_;
     debugForm.popupHandler = popups_.handler;

@@ -6,6 +6,7 @@
 #include "scene/screens/BuildEndGameScreen.h"
 #include "scene/screens/BuildGameScreen.h"
 #include "scene/screens/BuildMainScreen.h"
+#include "scene/screens/BuildSettingsScreen.h"
 #include "scene/screens/BuildStatsScreen.h"
 #include "scene/screens/ScreenNavigationHandles.h"
 
@@ -29,6 +30,7 @@ class VelmoraApp {
   const scene::GameScreenHandles& GameScreen() const { return gameScreen_; }
   const scene::EndGameScreenHandles& EndGameScreen() const { return endGameScreen_; }
   const scene::StatsScreenHandles& StatsScreen() const { return statsScreen_; }
+  const scene::SettingsScreenHandles& SettingsScreen() const { return settingsScreen_; }
   void Run() { runtime_.RunUntilQuit(); }
 
  private:
@@ -41,4 +43,5 @@ class VelmoraApp {
   scene::GameScreenHandles gameScreen_;
   scene::EndGameScreenHandles endGameScreen_;
   scene::StatsScreenHandles statsScreen_;
+  scene::SettingsScreenHandles settingsScreen_;
 };

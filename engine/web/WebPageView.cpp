@@ -26,6 +26,7 @@ void WebPageView::OnEnabled() { wheel_ = std::make_unique<WheelWatch>(); }
 void WebPageView::OnDisabled() { wheel_.reset(); }
 
 bool WebPageView::Open(std::string_view resourcePath) {
+  pagePath_ = std::string(resourcePath);
   const bool opened = page_.Load(resourcePath);
   page_.SetAnchorListener([this](const std::string& id) { JumpTo(id); });
   DropBands();
@@ -98,6 +99,10 @@ void WebPageView::Glide() {
   glideSpeed_ *= std::exp(-GLIDE_DECAY_PER_SECOND * seconds);
   // An end of the page stops it, as does slowing below what the eye follows.
   if ((step != 0 && offset_ == before) || std::abs(glideSpeed_) < SLOWEST_GLIDE) glideSpeed_ = 0.0f;
+}
+
+FrameDemand WebPageView::NeedsFrame() const {
+  return !dragging_ && glideSpeed_ != 0.0f ? FrameDemand::Now() : FrameDemand::None();
 }
 
 void WebPageView::OnClicked(const ui::PointerEvent& event) {

@@ -42,6 +42,8 @@ class WebPageView : public Component, public ui::IDragReceiver, public ui::IClic
 
   // A resource path with its extension; false when it cannot be read (the view then shows no page).
   bool Open(std::string_view resourcePath);
+  // What Open was last given, read or not.
+  const std::string& PagePath() const { return pagePath_; }
   WebPage& Page() { return page_; }
   // The body text's size in reference pixels on a phone; a page's own sizes are in em of it.
   void SetBodyFontSize(float referencePixels) { bodySize_ = referencePixels; }
@@ -65,6 +67,8 @@ class WebPageView : public Component, public ui::IDragReceiver, public ui::IClic
 
   // Page pixels per second the page is gliding at, positive towards its end; 0 at rest.
   float GlideSpeed() const { return glideSpeed_; }
+  // A glide moves the page on its own: the loop must keep drawing until it stops.
+  FrameDemand NeedsFrame() const override;
 
   void OnDragBegan(const ui::PointerEvent& event) override;
   void OnDragMoved(const ui::PointerEvent& event) override;
@@ -91,6 +95,7 @@ class WebPageView : public Component, public ui::IDragReceiver, public ui::IClic
   void DropBands();
 
   WebPage page_;
+  std::string pagePath_;
   std::unique_ptr<WheelWatch> wheel_;
   std::map<int, Band> bands_;
   float bodySize_ = DEFAULT_BODY_SIZE;

@@ -131,7 +131,8 @@ void BuildAutoComplete(UiBuilder& panel, game::GameScreenViewHandler& view, game
   view.autoCompleteContainer = &panel.Group("Auto Complete", UiPlace::Fill());
   UiBuilder holder = panel.Inside(*view.autoCompleteContainer);
   const UiBuilder::ButtonParts button = holder.Button(
-      "Auto Complete Button", UiPlace::Centre(Layout::AUTO_COMPLETE_SIZE), UiBuilder::ButtonKind::PRIMARY);
+      "Auto Complete Button", UiPlace::Centre(Layout::AUTO_COMPLETE_SIZE, {Layout::AUTO_COMPLETE_X, 0.0f}),
+      UiBuilder::ButtonKind::PRIMARY);
   button.button->AddListener([&events] { events.OnAutoCompleteButtonClick(); });
   label = button.label;
   view.autoCompleteContainer->SetActive(false);
@@ -172,6 +173,14 @@ GameScreenHandles BuildGameScreen(const ScreenNavigationHandles& navigation, gam
   engine::ui::Text* autoCompleteLabel = nullptr;
   BuildAutoComplete(panelParts, view, events, autoCompleteLabel);
   view.autoCompleteButtonText = autoCompleteLabel;
+  // Beside the tools, not among them: it stays while the auto-complete button stands in for them.
+  const UiBuilder::IconButtonParts menu = panelParts.IconButton(
+      "Menu Button", UiPlace::Centre(glm::vec2(Layout::TOOL_SIZE), {Layout::ToolX(Layout::MENU_SLOT), 0.0f}),
+      UiArt::ICON_MENU);
+  menu.button->AddListener([&events] { events.OnMenuButtonClick(); });
+  handles.menuButton = menu.button;
+  view.menuImage = menu.icon;
+  view.menuBackgroundImage = menu.button->Object().Get<engine::ui::Image>();
   // Out of sight until a match is ready.
   view.bottomPanel->SetAnchoredPosition({0.0f, -Layout::BOTTOM_PANEL_HEIGHT});
 

@@ -2,6 +2,10 @@
 
 #include "scene/screens/ScreenNavigationHandles.h"
 
+namespace engine::ui {
+class Button;
+}
+
 namespace game {
 class CardInputHandler;
 class GameHandler;
@@ -18,6 +22,7 @@ struct GameScreenHandles {
   game::GameScreenEvents* events = nullptr;
   game::GameScreenViewHandler* view = nullptr;
   game::GameScoreAnimation* scoreAnimation = nullptr;
+  engine::ui::Button* menuButton = nullptr;
 };
 
 // The game screen on its root object: the head-up display with the score, moves and clock, the bottom

@@ -124,13 +124,18 @@ void BuildPlay(UiBuilder& column, MainScreenHandles& handles, game::MainScreenEv
   handles.playButton = play.button;
 }
 
-// Along the bottom edge, over the city: the way to the statistics.
+// Along the bottom edge, over the city: the ways to the settings and the statistics.
 void BuildBottomRow(UiBuilder& screen, MainScreenHandles& handles, game::MainScreenEvents& events) {
   engine::SceneObject& row = screen.Group(
       "Bottom Buttons", UiPlace::BottomBand(UiTokens::ICON_BUTTON_SIZE, UiTokens::SPACE_L, 0.0f));
   handles.view->bottomButtons = &engine::ui::RectTransform::Of(row);
+  const glm::vec2 size(UiTokens::ICON_BUTTON_SIZE);
+  const UiBuilder::IconButtonParts settings = screen.Inside(row).IconButton(
+      "Settings Button", UiPlace::Centre(size, {-Layout::BOTTOM_BUTTON_X, 0.0f}), UiArt::ICON_SETTINGS);
+  settings.button->AddListener([&events] { events.OnConfigButtonClick(); });
+  handles.settingsButton = settings.button;
   const UiBuilder::IconButtonParts stats = screen.Inside(row).IconButton(
-      "Stats Button", UiPlace::Centre(glm::vec2(UiTokens::ICON_BUTTON_SIZE)), UiArt::ICON_STATISTICS);
+      "Stats Button", UiPlace::Centre(size, {Layout::BOTTOM_BUTTON_X, 0.0f}), UiArt::ICON_STATISTICS);
   stats.button->AddListener([&events] { events.OnStatsButtonClick(); });
   handles.statsButton = stats.button;
 }

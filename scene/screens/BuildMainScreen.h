@@ -21,6 +21,7 @@ struct MainScreenHandles {
   engine::ui::Button* playButton = nullptr;
   engine::ui::Button* drawOneButton = nullptr;
   engine::ui::Button* drawThreeButton = nullptr;
+  engine::ui::Button* settingsButton = nullptr;
   engine::ui::Button* statsButton = nullptr;
 };
 

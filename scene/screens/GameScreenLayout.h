@@ -27,9 +27,10 @@ struct GameScreenLayout {
   // The panel of tools, which slides out below the bottom edge while it is not needed.
   static constexpr float BOTTOM_PANEL_HEIGHT = UiTokens::ICON_BUTTON_SIZE + 2.0f * UiTokens::SPACE_M;
   static constexpr float TOOL_SIZE = UiTokens::ICON_BUTTON_SIZE;
-  // Tip, magic wand and undo, evenly spread over the panel: each centred on its share of the width, and
-  // never further apart than a thumb travels comfortably on a wide screen.
-  static constexpr int TOOL_COUNT = 3;
+  // Tip, magic wand, undo and menu, evenly spread over the panel: each centred on its share of the width,
+  // and never further apart than a thumb travels comfortably on a wide screen.
+  static constexpr int TOOL_COUNT = 4;
+  static constexpr int MENU_SLOT = 3;
   static constexpr float TOOLS_MAX_WIDTH = 900.0f;
   static constexpr float ToolX(int tool) {
     return (static_cast<float>(tool) - (TOOL_COUNT - 1) * 0.5f) * (TOOLS_MAX_WIDTH / TOOL_COUNT);
@@ -39,8 +40,12 @@ struct GameScreenLayout {
   static constexpr glm::vec2 BADGE_OFFSET{UiTokens::ICON_SIZE * 0.42f, UiTokens::ICON_SIZE * 0.42f};
   static constexpr float BADGE_TEXT_SIZE = UiTokens::CAPTION_SIZE;
 
-  // The auto-complete button takes the tools' place as one wide primary button.
-  static constexpr glm::vec2 AUTO_COMPLETE_SIZE{760.0f, UiTokens::BUTTON_HEIGHT};
+  // The auto-complete button takes the three tools' place as one wide primary button; the menu stays.
+  static constexpr glm::vec2 AUTO_COMPLETE_SIZE{(MENU_SLOT - 1) * (TOOLS_MAX_WIDTH / TOOL_COUNT) + TOOL_SIZE,
+                                                UiTokens::BUTTON_HEIGHT};
+  // Centred on the three tools' places.
+  static constexpr float AUTO_COMPLETE_X =
+      ((MENU_SLOT - 1) * 0.5f - (TOOL_COUNT - 1) * 0.5f) * (TOOLS_MAX_WIDTH / TOOL_COUNT);
   static constexpr float AUTO_COMPLETE_ICON_SIZE = 64.0f;
 
   // A banner strip under the panel, which the panel rises above when it shows; none is shown in this

@@ -39,6 +39,9 @@ struct MainScreenLayout {
   static constexpr float WINNABLE_ROW_TOP = VEGAS_ROW_TOP + VEGAS_ROW_HEIGHT + ROW_GAP;
   static constexpr float PLAY_TOP = WINNABLE_ROW_TOP + VEGAS_ROW_HEIGHT + PLAY_GAP;
 
+  // The settings and statistics buttons along the bottom edge, this far either side of the middle.
+  static constexpr float BOTTOM_BUTTON_X = UiTokens::ICON_BUTTON_SIZE * 0.5f + UiTokens::SPACE_L;
+
   // The city along the bottom edge, as tall as its picture is drawn; the stars fill the sky above it.
   static constexpr float SKYLINE_HEIGHT = 640.0f;
   static constexpr float SKYLINE_ASPECT = 1080.0f / 640.0f;

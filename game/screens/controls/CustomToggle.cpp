@@ -25,6 +25,8 @@ void CustomToggle::OnCreated() {
   disabledAnchoredPosition = {width * 0.5f, anchoredY, 0.0f};
   enabledAnchorMinMax = {1.0f, anchorY};
   enabledAnchoredPosition = {width * -0.5f, anchoredY, 0.0f};
+  // A state set while the switch's object was still inactive shows now that its places are known.
+  Show(currentState, false);
 }
 
 void CustomToggle::OnClicked(const engine::ui::PointerEvent& /*event*/) {
@@ -45,6 +47,8 @@ void CustomToggle::OnToggleUpdate() {
 }
 
 void CustomToggle::Show(bool enabled, bool sliding) {
+  // Not made yet (its object is inactive): it shows the state when it is.
+  if (background == nullptr) return;
   const glm::vec2 anchor = enabled ? enabledAnchorMinMax : disabledAnchorMinMax;
   const glm::vec2 offset(enabled ? enabledAnchoredPosition : disabledAnchoredPosition);
   engine::Transform& knob = toggle.GetTransform();

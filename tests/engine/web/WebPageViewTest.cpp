@@ -110,13 +110,16 @@ TEST_F(WebPageViewTest, APageLetGoWhileMovingGlidesOnAndComesToRestButNotWhenHel
     Touch(TouchPhase::ENDED, finger);
   };
 
+  EXPECT_TRUE(view->NeedsFrame().IsNone()) << "a page at rest waits for input";
   flick(0.0);
   const int released = view->ScrollOffset();
   EXPECT_GT(view->GlideSpeed(), 1000.0f);
+  EXPECT_TRUE(view->NeedsFrame().IsNow()) << "the idle loop must draw the glide";
   for (int i = 0; i < 10; ++i) frame();
   EXPECT_GT(view->ScrollOffset(), released + 100) << "the page glides on";
   for (int i = 0; i < 300 && view->GlideSpeed() != 0.0f; ++i) frame();
   EXPECT_EQ(view->GlideSpeed(), 0.0f);
+  EXPECT_TRUE(view->NeedsFrame().IsNone()) << "a glide that stopped lets the loop sleep";
   const int rest = view->ScrollOffset();
   frame();
   EXPECT_EQ(view->ScrollOffset(), rest) << "and comes to rest";
