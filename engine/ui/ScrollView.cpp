@@ -11,6 +11,12 @@ void ScrollView::OnCreated() {
   if (Get<RectClip>() == nullptr) Object().AddComponent<RectClip>();
 }
 
+void ScrollView::OnFrame() {
+  // A notch away from the player shows what lies above.
+  const float steps = wheel_ != nullptr ? wheel_->TakeSteps() : 0.0f;
+  SetScrollOffset(ScrollOffset() - steps * WHEEL_STEP);
+}
+
 void ScrollView::SetContent(RectTransform* content) {
   content_ = ComponentRef<RectTransform>(content);
   SetScrollOffset(0.0f);

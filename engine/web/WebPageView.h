@@ -8,10 +8,10 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/input/WheelWatch.h"
 #include "engine/ui/IClickReceiver.h"
 #include "engine/ui/IDragReceiver.h"
 #include "engine/web/WebPage.h"
-#include "engine/web/WheelWatch.h"
 
 namespace engine {
 class Input;

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -50,6 +52,39 @@ TEST_F(ScrollViewTest, DraggingMovesTheContentAndStopsAtItsEnds) {
     EXPECT_FLOAT_EQ(scroll->ScrollOffset(), c.offset);
   }
   EXPECT_FLOAT_EQ(scroll->VerticalPosition(), 1.0f);
+}
+
+TEST_F(ScrollViewTest, TheWheelScrollsByStepsWithinTheEndsAndOnlyWhileShown) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  const auto turn = [](int notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = notches;
+    event.wheel.preciseY = static_cast<float>(notches);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&event);
+  };
+  const struct {
+    const char* what;
+    int notches;
+    float offset;
+  } cases[] = {{"towards the player shows what lies below", -2, 2 * ScrollView::WHEEL_STEP},
+               {"away shows what lies above", 1, ScrollView::WHEEL_STEP},
+               {"past the end stops there", -20, 600.0f},
+               {"past the top stops there", 20, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    turn(c.notches);
+    scene.RunFrameCalls();
+    EXPECT_FLOAT_EQ(scroll->ScrollOffset(), c.offset);
+  }
+  viewport->SetActive(false);
+  turn(-2);
+  viewport->SetActive(true);
+  scene.RunFrameCalls();
+  EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 0.0f) << "a turn while hidden is not kept for later";
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(ScrollViewTest, DragsAreMeasuredInTheCanvasScale) {

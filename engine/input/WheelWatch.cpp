@@ -1,6 +1,6 @@
-#include "engine/web/WheelWatch.h"
+#include "engine/input/WheelWatch.h"
 
-namespace engine::web {
+namespace engine {
 
 WheelWatch::WheelWatch() { SDL_AddEventWatch(&WheelWatch::OnEvent, this); }
 
@@ -21,4 +21,4 @@ int WheelWatch::OnEvent(void* self, SDL_Event* event) {
   return 1;
 }
 
-}  // namespace engine::web
+}  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <SDL_events.h>
 
-namespace engine::web {
+namespace engine {
 
 // Counts the mouse wheel's turns as the window reports them. The frame's input carries no wheel, so this
 // watches the event queue itself for as long as it lives.
@@ -23,4 +23,4 @@ class WheelWatch {
   float steps_ = 0.0f;
 };
 
-}  // namespace engine::web
+}  // namespace engine
