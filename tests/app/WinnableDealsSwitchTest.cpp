@@ -85,7 +85,8 @@ TEST_F(WinnableDealsSwitchTest, WhenOffANewMatchTakesAFreshSeed) {
   VelmoraApp& app = Launch();
   ASSERT_TRUE(scenario::WaitForMainScreen(app));
   ASSERT_TRUE(scenario::PlayFromMainScreen(app));
-  // The bank's seeds are the first few tens of thousands; a fresh seed is drawn from the whole positive range.
+  // The bank's seeds are the first few tens of thousands; a fresh seed is drawn from the whole positive
+  // range.
   const game::solver::WinnableSeedBank bank = game::solver::WinnableSeedBank::Load(game::DrawMode::ONE);
   EXPECT_GT(game::Deck::GameSeed(), bank.FirstSeed() + bank.TriedSeeds());
 }
