@@ -26,6 +26,7 @@
 #include "game/screens/stats/StatsScreenViewHandler.h"
 #include "game/table/EndOfMatchPresenter.h"
 #include "game/table/GameHandler.h"
+#include "tests/e2e/ScreenShapes.h"
 #include "tests/e2e/WindowMatch.h"
 #include "tests/e2e/WonTable.h"
 #include "tests/scenario/AppOptions.h"
@@ -35,19 +36,9 @@
 
 namespace {
 
-struct Shape {
-  const char* name;
-  glm::ivec2 size;
-};
-
-constexpr Shape SHAPES[] = {{"phone", {1080, 2220}}, {"tablet", {1536, 2048}}, {"desktop", {1920, 1080}}};
-
-struct Language {
-  const char* code;
-  engine::SystemLanguage language;
-};
-
-void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
+using e2e::Language;
+using e2e::Shape;
+using e2e::SHAPES;
 
 // The real game screen but for the auto-complete offer: a table whose cards are put home at once looks
 // auto-completable for a frame before the win is seen, which a played match never shows.

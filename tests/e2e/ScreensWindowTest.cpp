@@ -26,6 +26,7 @@
 #include "game/table/Card.h"
 #include "game/table/Deck.h"
 #include "scene/TableLayout.h"
+#include "tests/e2e/ScreenShapes.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
@@ -34,19 +35,9 @@
 
 namespace {
 
-struct Shape {
-  const char* name;
-  glm::ivec2 size;
-};
-
-constexpr Shape SHAPES[] = {{"phone", {1080, 2220}}, {"tablet", {1536, 2048}}, {"desktop", {1920, 1080}}};
-
-struct Language {
-  const char* code;
-  engine::SystemLanguage language;
-};
-
-void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
+using e2e::Language;
+using e2e::Shape;
+using e2e::SHAPES;
 
 // The main screen and the game screen in a real window, in a language, at a phone's, a tablet's and a
 // desktop's size: the main screen's morning and night, the table with its head-up display, a score balloon in

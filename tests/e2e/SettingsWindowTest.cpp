@@ -24,6 +24,7 @@
 #include "game/settings/ConfigurationHandler.h"
 #include "game/table/Stock.h"
 #include "game/table/TableSpots.h"
+#include "tests/e2e/ScreenShapes.h"
 #include "tests/scenario/AppOptions.h"
 #include "tests/scenario/MainScreenEntry.h"
 #include "tests/scenario/ScenarioMouse.h"
@@ -33,20 +34,11 @@
 
 namespace {
 
-struct Shape {
-  const char* name;
-  glm::ivec2 size;
-};
+using e2e::Language;
+using e2e::Shape;
+using e2e::SHAPES;
 
 constexpr glm::ivec2 SMALL_WINDOW{360, 740};
-constexpr Shape SHAPES[] = {{"phone", {1080, 2220}}, {"tablet", {1536, 2048}}, {"desktop", {1920, 1080}}};
-
-struct Language {
-  const char* code;
-  engine::SystemLanguage language;
-};
-
-void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
 
 // The settings screen in a real window, in a language, at a phone's, a tablet's and a desktop's size: over
 // the main screen, then over a match with each visual tab, the match actions, and the table's side switched
